@@ -1,0 +1,35 @@
+# Every target installs what it needs first, so a fresh Debian machine needs only `make`.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build test run bench asan tsan clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+run: build
+	scripts/run-window build/release/src/ui/rowsmith
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	bench/run-bench build/bench
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS) -L threads
+
+clean:
+	rm -rf build

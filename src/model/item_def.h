@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace rowsmith {
+
+// Longest text an item field holds, in code page 932 bytes.
+inline constexpr size_t kItemTextMax = 127;
+
+// One item definition: which kind of value fills one column or position.
+struct ItemDef {
+  int32_t nItemNo = 0;
+  int32_t nTypeNo = 0;
+  std::string szTypeName;  // code page 932, at most kItemTextMax bytes
+  std::string szText;      // code page 932, at most kItemTextMax bytes
+  int32_t nDataLen = 0;
+  int32_t nInitValue = 0;
+  int32_t nIncrement = 0;
+
+  bool operator==(const ItemDef&) const = default;
+};
+
+}  // namespace rowsmith

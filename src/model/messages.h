@@ -1,0 +1,36 @@
+#pragma once
+// The fixed texts the core shows to the user, UTF-8, character for character
+// as the window has always shown them. Texts with %s quote a name.
+#include <string_view>
+
+namespace rowsmith::msg {
+
+// A generation run.
+inline constexpr std::string_view kRecordCountBelowOne = "レコード数は1以上の値を設定してください。";
+inline constexpr std::string_view kItemCountBelowOne = "項目数は1以上の値を設定してください。";
+inline constexpr std::string_view kSizeOverLimit = "ファイルサイズは1TB以下に設定して下さい。";
+inline constexpr std::string_view kSizeOverText = "サイズオーバー";
+inline constexpr std::string_view kFileNameEmpty = "ファイル名を入力して下さい。";
+inline constexpr std::string_view kOverwriteQuestion = "【%s】がすでに存在します。\n\n上書きしますか？";
+inline constexpr std::string_view kOutputOpenFailed = "出力ファイルオープンに失敗しました。";
+inline constexpr std::string_view kGenerationError = "データ作成中にエラーが発生しました。";
+inline constexpr std::string_view kGenerationDone = "【%s】を作成しました。";
+inline constexpr std::string_view kCancelled = "キャンセルしました。";
+inline constexpr std::string_view kButtonStart = "データ作成";
+inline constexpr std::string_view kButtonCancel = "キャンセル";
+
+// Writing a data file or a settings file.
+inline constexpr std::string_view kWriteError = "ファイルへの書き込みエラーです。";
+
+// The settings file.
+inline constexpr std::string_view kSettingsOpenForWriteFailed = "ファイルのオープンに失敗しました。";
+inline constexpr std::string_view kSettingsSaved = "設定内容を保存しました。";
+inline constexpr std::string_view kSettingsCannotOpen = "設定ファイルが開けません。";
+inline constexpr std::string_view kSettingsPreviousVersion = "旧バージョンの設定ファイルです。";
+inline constexpr std::string_view kSettingsNoHeaderQuestion =
+    "定義ファイルではありません。\n\n旧バージョンの定義ファイルの場合、強制的に開きますか?";
+inline constexpr std::string_view kSettingsOpened = "設定内容を開きました。";
+inline constexpr std::string_view kSettingsOpenedUpgrade =
+    "設定内容を開きました。\n\n設定内容を保存すると最新の定義ファイルとなります。";
+
+}  // namespace rowsmith::msg
