@@ -31,6 +31,14 @@ bool OutputFile::OpenForWrite(const std::string& nativePath) {
   return fd_ >= 0;
 }
 
+bool OutputFile::CreateNewForWrite(const std::string& nativePath) {
+  if (fd_ >= 0) Close();
+  do {
+    fd_ = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  return fd_ >= 0;
+}
+
 bool OutputFile::WriteAll(const void* data, size_t size) {
   if (fd_ < 0) return false;
   const char* p = static_cast<const char*>(data);

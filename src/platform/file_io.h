@@ -17,6 +17,9 @@ class OutputFile {
 
   // Write-only, created if missing, truncated if present. False on failure.
   bool OpenForWrite(const std::string& nativePath);
+  // Write-only and newly created: false when anything already exists at the path,
+  // so a temporary name can never truncate someone else's file.
+  bool CreateNewForWrite(const std::string& nativePath);
   bool IsOpen() const { return fd_ >= 0; }
 
   // Repeats short writes until all bytes are written; false on an error.
