@@ -1,0 +1,63 @@
+#include "settings/settings_file.h"
+
+#include "model/messages.h"
+#include "platform/file_io.h"
+#include "settings/settings_reader.h"
+#include "settings/settings_writer.h"
+#include "settings/whole_file_write.h"
+
+namespace rowsmith {
+
+bool SaveSettingsFile(const std::string& nativePath, const Setup& setup, Prompt& prompt) {
+  FormattedSettings formatted = FormatSettings(setup);
+  if (formatted.problem) {
+    prompt.ShowMessage(SaveRefusalMessage(*formatted.problem), MessageIcon::Warning);
+    return false;
+  }
+  switch (WriteWholeFile(nativePath, formatted.writes)) {
+    case WholeFileResult::OpenFailed:
+      prompt.ShowMessage(msg::kSettingsOpenForWriteFailed, MessageIcon::Error);
+      return false;
+    case WholeFileResult::WriteFailed:
+      prompt.ShowMessage(msg::kWriteError, MessageIcon::Error);
+      return false;
+    case WholeFileResult::Written:
+      break;
+  }
+  prompt.ShowMessage(msg::kSettingsSaved, MessageIcon::Information);
+  return true;
+}
+
+std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Prompt& prompt) {
+  std::string bytes;
+  bool tooLarge = false;
+  if (!ReadSmallFile(nativePath, kMaxSettingsFileBytes, bytes, tooLarge)) {
+    if (tooLarge) {
+      prompt.ShowMessage(ReadRefusalMessage({ReadProblem::FileTooLarge}), MessageIcon::Warning);
+    } else {
+      prompt.ShowMessage(msg::kSettingsCannotOpen, MessageIcon::Error);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<SettingsVariant> variant = VariantOfHeader(bytes);
+  if (variant == SETTINGS_PREVIOUS) {
+    prompt.ShowMessage(msg::kSettingsPreviousVersion, MessageIcon::Question);
+  } else if (!variant) {
+    if (!prompt.AskYesNo(msg::kSettingsNoHeaderQuestion)) return std::nullopt;
+    variant = SETTINGS_HEADERLESS;
+  }
+
+  ParsedSettings parsed = ParseSettings(bytes, *variant);
+  if (parsed.problem) {
+    prompt.ShowMessage(ReadRefusalMessage(*parsed.problem), MessageIcon::Warning);
+    return std::nullopt;
+  }
+  return std::move(parsed.settings);
+}
+
+std::string_view OpenedMessage(SettingsVariant variant) {
+  return variant == SETTINGS_CURRENT ? msg::kSettingsOpened : msg::kSettingsOpenedUpgrade;
+}
+
+}  // namespace rowsmith
