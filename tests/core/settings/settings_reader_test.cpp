@@ -1,0 +1,268 @@
+#include "settings/settings_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <initializer_list>
+#include <numeric>
+
+#include "settings/settings_writer.h"
+#include "settings_samples.h"
+
+namespace rowsmith {
+namespace {
+
+std::string CrLfLines(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + "\r\n";
+  return out;
+}
+
+std::string Block(int itemNo, int typeNo, const std::string& name = "n", const std::string& text = "t") {
+  return CrLfLines({std::to_string(itemNo), std::to_string(typeNo), name, text, "1", "2", "3"});
+}
+
+std::string Repeat(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+const std::string kHeader = "[ROWSMITH_DEFINE_FILE2]\r\n";
+const std::string kPreviousHeader = "[ROWSMITH_DEFINE_FILE1]\r\n";
+const std::string kSetupLines = CrLfLines({"10", "3", "out", "4"});
+
+OpenedSettings ParsedOk(const std::string& bytes, SettingsVariant variant) {
+  ParsedSettings parsed = ParseSettings(bytes, variant);
+  EXPECT_FALSE(parsed.problem) << "refused at line " << parsed.problem->line;
+  return parsed.settings;
+}
+
+Setup Applied(const OpenedSettings& opened) {
+  rowsmith::Setup setup;
+  ApplyOpenedSettings(opened, setup);
+  return setup;
+}
+
+Setup RoundTrip(const Setup& setup) {
+  FormattedSettings formatted = FormatSettings(setup);
+  EXPECT_FALSE(formatted.problem);
+  std::string bytes = std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
+  EXPECT_EQ(VariantOfHeader(bytes), SETTINGS_CURRENT);
+  return Applied(ParsedOk(bytes, SETTINGS_CURRENT));
+}
+
+TEST(ParseSettings, ReadsTheWorkedExample) {
+  ASSERT_EQ(VariantOfHeader(testing::kWorkedExampleFile), SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(testing::kWorkedExampleFile, SETTINGS_CURRENT);
+  EXPECT_EQ(opened.genType, 2);
+  EXPECT_EQ(opened.variant, SETTINGS_CURRENT);
+  EXPECT_EQ(Applied(opened), testing::WorkedExampleSetup());
+}
+
+TEST(ParseSettings, RoundTripsEveryGenTypeAndEveryItemField) {
+  for (int genType = 1; genType <= 7; ++genType) {
+    rowsmith::Setup setup;
+    setup.recordCountText = " -12abc";
+    setup.itemCountText = "";
+    setup.outputNameText = Cp932Literal("c:\\データ\\表.csv");
+    setup.genType = genType;
+    setup.items.Add({7, 3, Cp932Literal("電話番号"), "", 0, 0, 0});
+    setup.items.Add({-2, 99, std::string(127, 'N'), std::string(127, 'T'), -9, INT_MIN, INT_MAX});
+    setup.items.Add({2, 11, "", "with\rCR and spaces ", 123456789, -1, 0});
+    setup.items.Add({7, 0, Cp932Literal("表"), Cp932Literal("ソ"), 1, 2, 3});  // 0x5C second bytes
+    EXPECT_EQ(RoundTrip(setup), setup) << "GenType " << genType;
+  }
+}
+
+TEST(ParseSettings, AFileOfFiveLinesEmptiesTheTable) {
+  OpenedSettings opened = ParsedOk(kHeader + kSetupLines, SETTINGS_CURRENT);
+  EXPECT_EQ(opened.items.Count(), 0);
+  EXPECT_EQ(opened.recordCountText, "10");
+  EXPECT_EQ(opened.itemCountText, "3");
+  EXPECT_EQ(opened.outputNameText, "out");
+  EXPECT_EQ(opened.genType, 4);
+}
+
+TEST(ParseSettings, MissingLinesReadAsEmptyAndTheTableIsStillReplaced) {
+  OpenedSettings opened = ParsedOk(kHeader + "5\r\n", SETTINGS_CURRENT);
+  EXPECT_EQ(opened.recordCountText, "5");
+  EXPECT_EQ(opened.itemCountText, "");
+  EXPECT_EQ(opened.outputNameText, "");
+  EXPECT_EQ(opened.genType, std::nullopt);
+  rowsmith::Setup setup = testing::WorkedExampleSetup();
+  ApplyOpenedSettings(opened, setup);
+  EXPECT_EQ(setup.items.Count(), 0);
+  EXPECT_EQ(setup.genType, 2);  // the mode stays as it was
+}
+
+TEST(VariantOfHeader, ComparesTheWholeFirstLineWithItsLineEnd) {
+  EXPECT_EQ(VariantOfHeader(kPreviousHeader + kSetupLines), SETTINGS_PREVIOUS);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]\n10\n"), std::nullopt);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]"), std::nullopt);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2] \r\n"), std::nullopt);
+  EXPECT_EQ(VariantOfHeader(""), std::nullopt);
+}
+
+TEST(ParseSettings, ConvertsTypeCodesOfThePreviousFormatOnly) {
+  const std::vector<std::pair<int, int>> conversions = {
+      {-3, -3}, {0, 0}, {5, 5}, {6, 7}, {7, 9}, {15, 17}, {16, 18}, {INT_MAX, INT_MAX}};
+  std::string items;
+  for (const auto& [before, after] : conversions) items += Block(1, before);
+  OpenedSettings previous = ParsedOk(kPreviousHeader + kSetupLines + items, SETTINGS_PREVIOUS);
+  OpenedSettings headerless = ParsedOk(kSetupLines + items, SETTINGS_HEADERLESS);
+  ASSERT_EQ(previous.items.Count(), static_cast<int32_t>(conversions.size()));
+  ASSERT_EQ(headerless.items.Count(), static_cast<int32_t>(conversions.size()));
+  for (size_t i = 0; i < conversions.size(); ++i) {
+    auto index = static_cast<int32_t>(i);
+    EXPECT_EQ(previous.items.At(index).nTypeNo, conversions[i].second) << conversions[i].first;
+    EXPECT_EQ(headerless.items.At(index).nTypeNo, conversions[i].first);
+    EXPECT_EQ(previous.items.At(index).szTypeName, "n");  // names are read unchanged
+  }
+}
+
+TEST(ParseSettings, HeaderlessTakesTheFirstLineAsTheRecordCount) {
+  OpenedSettings opened = ParsedOk("[ROWSMITH_DEFINE_FILE2]\n" + CrLfLines({"2", "x", "5"}) +
+                                       Block(1, 6),
+                                   SETTINGS_HEADERLESS);
+  EXPECT_EQ(opened.recordCountText, "[ROWSMITH_DEFINE_FILE2");  // its last character lost
+  EXPECT_EQ(opened.itemCountText, "2");
+  EXPECT_EQ(opened.outputNameText, "x");
+  EXPECT_EQ(opened.genType, 5);
+  ASSERT_EQ(opened.items.Count(), 1);
+  EXPECT_EQ(opened.items.At(0).nTypeNo, 6);
+  EXPECT_EQ(opened.variant, SETTINGS_HEADERLESS);
+}
+
+TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
+  std::string file = "123\n45\nname.csv\n3\n" "12\n7\nab\ncde\n8\n1\n25\n";
+  OpenedSettings opened = ParsedOk(file, SETTINGS_HEADERLESS);
+  EXPECT_EQ(opened.recordCountText, "12");
+  EXPECT_EQ(opened.itemCountText, "4");
+  EXPECT_EQ(opened.outputNameText, "name.cs");
+  EXPECT_EQ(opened.genType, 3);
+  ASSERT_EQ(opened.items.Count(), 1);
+  EXPECT_EQ(opened.items.At(0), (ItemDef{1, 0, "a", "cd", 0, 0, 2}));
+}
+
+TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
+  OpenedSettings opened = ParsedOk(kHeader + CrLfLines({"1", "2", "o", "1"}) +
+                                       CrLfLines({"1", "2", "n", "t", "3", "4"}) + "567",
+                                   SETTINGS_CURRENT);
+  ASSERT_EQ(opened.items.Count(), 1);
+  EXPECT_EQ(opened.items.At(0).nIncrement, 5);
+}
+
+TEST(ParseSettings, GenTypeLinesOutsideOneToSevenLeaveTheModeButItemsAreRead) {
+  for (std::string line : {"0", "8", "abc", "-1", ""}) {
+    OpenedSettings opened =
+        ParsedOk(kHeader + CrLfLines({"1", "1", "o", line}) + Block(1, 1), SETTINGS_CURRENT);
+    EXPECT_EQ(opened.genType, std::nullopt) << line;
+    EXPECT_EQ(opened.items.Count(), 1) << line;
+  }
+  EXPECT_EQ(ParsedOk(kHeader + CrLfLines({"1", "1", "o", " +7x"}), SETTINGS_CURRENT).genType, 7);
+}
+
+TEST(ParseSettings, OnlyCompleteBlocksBecomeItems) {
+  const std::string partial = CrLfLines({"9", "1", "cut"});
+  for (int blocks : {0, 1, 4}) {
+    std::string items = Repeat(Block(1, 1), blocks);
+    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items, SETTINGS_CURRENT).items.Count(), blocks);
+    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items + partial, SETTINGS_CURRENT).items.Count(),
+              blocks);
+  }
+}
+
+TEST(ParseSettings, ReadsNumbersAsAtoiClampedTo32Bits) {
+  std::string block = CrLfLines({" 12abc", "-5", "n", "t", "99999999999", "-99999999999", "x"});
+  OpenedSettings opened = ParsedOk(kHeader + kSetupLines + block, SETTINGS_CURRENT);
+  ASSERT_EQ(opened.items.Count(), 1);
+  EXPECT_EQ(opened.items.At(0), (ItemDef{12, -5, "n", "t", INT_MAX, INT_MIN, 0}));
+}
+
+TEST(ParseSettings, KeepsTheOrderAndRepeatedItemNumbers) {
+  OpenedSettings opened =
+      ParsedOk(kHeader + kSetupLines + Block(5, 1) + Block(2, 2) + Block(5, 3), SETTINGS_CURRENT);
+  ASSERT_EQ(opened.items.Count(), 3);
+  EXPECT_EQ(opened.items.At(0).nTypeNo, 1);
+  EXPECT_EQ(opened.items.At(1).nItemNo, 2);
+  EXPECT_EQ(opened.items.At(2).nTypeNo, 3);
+}
+
+TEST(ParseSettings, AcceptsTheLongestLinesAndTextsAndAFullTable) {
+  std::string longBox(kMaxBoxTextBytes, 'b');
+  std::string items = Repeat(Block(1, 11, std::string(127, 'n'), std::string(127, 't')),
+                             ItemTable::kCapacity);
+  std::string file = kHeader + CrLfLines({longBox, "1", "o", "1"}) + items + CrLfLines({"1", "2"});
+  OpenedSettings opened = ParsedOk(file, SETTINGS_CURRENT);
+  EXPECT_EQ(opened.recordCountText, longBox);
+  EXPECT_EQ(opened.items.Count(), ItemTable::kCapacity);
+}
+
+struct RefusedFile {
+  const char* name;
+  std::string bytes;
+  SettingsVariant variant;
+  ReadProblem::Kind kind;
+  int line;
+};
+
+class ParseSettingsRefuses : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(ParseSettingsRefuses, TheWholeFileAtTheFirstFault) {
+  ParsedSettings parsed = ParseSettings(GetParam().bytes, GetParam().variant);
+  ASSERT_TRUE(parsed.problem);
+  EXPECT_EQ(parsed.problem->kind, GetParam().kind);
+  EXPECT_EQ(parsed.problem->line, GetParam().line);
+}
+
+const std::string kLine256 = std::string(254, '1') + "\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseSettingsRefuses,
+    ::testing::Values(
+        RefusedFile{"LongBoxLine", kHeader + "1\r\n" + kLine256, SETTINGS_CURRENT,
+                    ReadProblem::LineTooLong, 3},
+        RefusedFile{"LongFirstLineWithoutHeader", kLine256, SETTINGS_HEADERLESS,
+                    ReadProblem::LineTooLong, 1},
+        RefusedFile{"LongNumberLineInABlock", kHeader + kSetupLines + "1\r\n" + kLine256,
+                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 7},
+        RefusedFile{"LongLastLineWithoutLineEnd", kHeader + kSetupLines + std::string(256, '1'),
+                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 6},
+        RefusedFile{"LongLineInAPartialBlock", kHeader + kSetupLines + Block(1, 1) + kLine256,
+                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 13},
+        RefusedFile{"NulInANumber", kHeader + kSetupLines + std::string("1\0\r\n", 4),
+                    SETTINGS_CURRENT, ReadProblem::NulByte, 6},
+        RefusedFile{"NulInTheFileName", kHeader + CrLfLines({"1", "1", std::string("a\0b", 3)}),
+                    SETTINGS_CURRENT, ReadProblem::NulByte, 4},
+        RefusedFile{"TypeNameOf128Bytes", kHeader + kSetupLines + Block(1, 1, std::string(128, 'n')),
+                    SETTINGS_CURRENT, ReadProblem::TextTooLong, 8},
+        RefusedFile{"StringOf128Bytes",
+                    kHeader + kSetupLines + Block(1, 1, "n", std::string(128, 't')),
+                    SETTINGS_CURRENT, ReadProblem::TextTooLong, 9},
+        RefusedFile{"FileNameNotCodePage932", kHeader + CrLfLines({"1", "1", "c:\\\xFF.csv"}),
+                    SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
+        RefusedFile{"HalfACharacterLeftByAnLfOnlyLine", "1\n1\n" "\x95\xB6\n",
+                    SETTINGS_HEADERLESS, ReadProblem::NotCp932, 3},
+        RefusedFile{"MoreThan1000Blocks",
+                    kHeader + kSetupLines + Repeat(Block(1, 1), ItemTable::kCapacity + 1),
+                    SETTINGS_CURRENT, ReadProblem::TooManyItems,
+                    5 + 7 * (ItemTable::kCapacity + 1)}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ParseSettings, IgnoresBytesOutsideCodePage932InNumberLines) {
+  OpenedSettings opened =
+      ParsedOk(kHeader + CrLfLines({"1", "1", "o", "2\xFF"}) + Block(3, 1), SETTINGS_CURRENT);
+  EXPECT_EQ(opened.genType, 2);
+  EXPECT_EQ(opened.items.Count(), 1);
+}
+
+TEST(ReadRefusalMessage, NamesTheLine) {
+  EXPECT_EQ(ReadRefusalMessage({ReadProblem::LineTooLong, 12}),
+            "設定ファイルが開けません。\n\n12行目が長すぎます（改行を含めて255バイトまで）。");
+  EXPECT_EQ(ReadRefusalMessage({ReadProblem::TooManyItems, 7012}),
+            "設定ファイルが開けません。\n\n項目が1000件を超えています（7012行目）。");
+}
+
+}  // namespace
+}  // namespace rowsmith
