@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/output_name.h"
 #include "engine/run_host.h"
 #include "model/setup.h"
 #include "platform/clock.h"
@@ -29,13 +30,18 @@ enum class RunOutcome {
 struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
   std::string completedName;  // code page 932, Windows form, once completed
-  int64_t recordsWritten = 0;
+  int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
 };
 
-// Where the run reads the time and maps Windows names to native paths.
+class OutputOpener;
+
+// Where the run reads the time, maps Windows names to native paths and opens
+// its output (the real file unless `opener` is given, as tests do to make
+// writes or the close fail).
 struct RunEnvironment {
   const Clock& clock;
   const DriveMap& drives;
+  const OutputOpener* opener = nullptr;
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

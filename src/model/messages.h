@@ -18,6 +18,9 @@ inline constexpr std::string_view kGenerationDone = "【%s】を作成しまし�
 inline constexpr std::string_view kCancelled = "キャンセルしました。";
 inline constexpr std::string_view kButtonStart = "データ作成";
 inline constexpr std::string_view kButtonCancel = "キャンセル";
+inline constexpr std::string_view kOutputNameTooLong =
+    "ファイル名が長すぎます。\n\nドライブと拡張子を含めて255バイト以内にして下さい。";
+inline constexpr std::string_view kOutOfMemory = "メモリが不足しているため、データを作成できません。";
 
 // Writing a data file or a settings file.
 inline constexpr std::string_view kWriteError = "ファイルへの書き込みエラーです。";

@@ -1,0 +1,58 @@
+#pragma once
+// Records are built straight into one large block that is written out when it
+// fills, so a run makes a few large writes instead of one per record. A record
+// longer than the block simply streams through it in pieces.
+#include <cstddef>
+#include <cstring>
+#include <memory>
+
+#include "engine/byte_sink.h"
+
+namespace rowsmith {
+
+class BlockBuffer {
+ public:
+  static constexpr size_t kBlockBytes = size_t{1} << 20;
+  // The most a writer may put at Room() in one go.
+  static constexpr size_t kMaxPiece = 4096;
+
+  explicit BlockBuffer(ByteSink& sink) : sink_(sink) {}
+
+  // False when the memory cannot be had. `blockBytes` is smaller only in tests.
+  bool Allocate(size_t blockBytes = kBlockBytes);
+
+  // Space for at least `size` (<= kMaxPiece) bytes at the end; what is already held
+  // is written out first when the block has less room. Fill it, then Advance.
+  char* Room(size_t size) {
+    if (static_cast<size_t>(limit_ - cursor_) < size) Spill();
+    return cursor_;
+  }
+  void Advance(size_t size) { cursor_ += size; }
+  void AdvanceTo(char* end) { cursor_ = end; }
+
+  void Append(const char* data, size_t size);
+  void Append(char c) { *Room(1) = c; ++cursor_; }
+
+  // Called between records: a full block goes out here, so blocks end on record
+  // boundaries whenever records are shorter than a block.
+  void EndRecord() {
+    if (cursor_ >= blockEnd_) Spill();
+  }
+
+  // Writes out everything held. False once any write of the run has failed.
+  bool Flush();
+  bool Failed() const { return failed_; }
+
+ private:
+  void Spill();
+
+  ByteSink& sink_;
+  std::unique_ptr<char[]> storage_;
+  char* start_ = nullptr;
+  char* cursor_ = nullptr;
+  char* blockEnd_ = nullptr;
+  char* limit_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace rowsmith

@@ -1,0 +1,95 @@
+#pragma once
+// Record and column numbers as they appear in cells, kept as digit strings that
+// advance by one instead of being formatted anew for every cell.
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace rowsmith {
+
+// "00".."99", two characters each: numbers are printed two digits at a time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes `value` (< 10^width) as exactly `width` digits with leading zeros.
+inline void WriteFixedDigits(char* out, uint64_t value, int width) {
+  while (width >= 2) {
+    width -= 2;
+    std::memcpy(out + width, kDigitPairs.data() + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (width == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+// Number of decimal digits of `value` (1 for 0).
+inline int DigitCount(uint64_t value) {
+  int count = 1;
+  while (value >= 10) {
+    value /= 10;
+    ++count;
+  }
+  return count;
+}
+
+// Writes `value` with at least `minWidth` digits; returns the number written.
+inline int WriteDigits(char* out, uint64_t value, int minWidth) {
+  int width = DigitCount(value);
+  if (width < minWidth) width = minWidth;
+  WriteFixedDigits(out, value, width);
+  return width;
+}
+
+// A number modulo 10^8 as eight digits, and how many of them a cell shows
+// (at least kMinShown, leading zeros dropped above that).
+template <int kMinShown>
+class EightDigitCounter {
+ public:
+  static constexpr uint64_t kModulus = 100000000;
+
+  explicit EightDigitCounter(uint64_t value = 0) { Set(value); }
+
+  void Set(uint64_t value) {
+    value %= kModulus;
+    WriteFixedDigits(digits_, value, 8);
+    shown_ = WidthOf(value);
+  }
+
+  void Increment() {
+    int i = 7;
+    while (i >= 0 && digits_[i] == '9') digits_[i--] = '0';
+    if (i < 0) {
+      shown_ = kMinShown;  // 99999999 wraps to 0
+      return;
+    }
+    ++digits_[i];
+    if (8 - i > shown_) shown_ = 8 - i;
+  }
+
+  // All eight digits.
+  const char* Digits() const { return digits_; }
+  // The digits a cell shows and how many.
+  const char* Shown() const { return digits_ + 8 - shown_; }
+  int ShownCount() const { return shown_; }
+
+ private:
+  static int WidthOf(uint64_t value) {
+    int width = DigitCount(value);
+    return width < kMinShown ? kMinShown : width;
+  }
+
+  char digits_[8];
+  int shown_ = kMinShown;
+};
+
+// The record part of a default cell: always eight digits.
+using RecordDigits = EightDigitCounter<8>;
+// The column part of a default cell: at least four digits.
+using ColumnDigits = EightDigitCounter<4>;
+
+}  // namespace rowsmith

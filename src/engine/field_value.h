@@ -1,0 +1,49 @@
+#pragma once
+// The value of one item for one record, appended bare (no quotes, no separator)
+// to the record being built.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/block_buffer.h"
+#include "engine/date_time_texts.h"
+#include "model/item_table.h"
+#include "platform/clock.h"
+
+namespace rowsmith {
+
+// Serial numbers wrap at 10^length. Lengths outside 0..9 (only a settings file
+// can bring them) are taken as the nearest of 0 and 9, so a value never has more
+// than nine digits. Negative initial values or increments wrap the same way, to
+// a value in 0 .. 10^length - 1: counting down from 2 at length 1 gives 2, 1, 0,
+// 9, 8. No value is ever printed with a sign or as a huge unsigned number.
+int32_t EffectiveSerialLength(int32_t dataLen);
+uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint64_t recordNo);
+
+class FieldValueGenerator {
+ public:
+  // `items` must outlive the generator and stay unchanged while it is used.
+  FieldValueGenerator(const ItemTable& items, const Clock& clock);
+
+  // Appends the value of item `itemIndex` (0 <= itemIndex < items.Count()) for
+  // record `recordNo` (1-based). A type code outside 1..17 appends nothing.
+  void AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out);
+
+ private:
+  struct Serial {
+    uint64_t modulus;    // 10^length
+    uint64_t start;      // value of record 1
+    uint64_t step;       // increment, reduced into 0 .. modulus - 1
+    int width;           // digits printed at least
+    uint64_t lastRecord = 0;
+    uint64_t lastValue = 0;
+  };
+
+  void AppendSerial(Serial& serial, uint64_t recordNo, BlockBuffer& out);
+
+  const ItemTable& items_;
+  DateTimeTexts dates_;
+  std::vector<Serial> serials_;  // one per item; used by codes 1 and 2 only
+};
+
+}  // namespace rowsmith

@@ -1,0 +1,30 @@
+#include "engine/output_name.h"
+
+#include "model/gen_type.h"
+
+namespace rowsmith {
+namespace {
+
+bool HasDrive(std::string_view name) {
+  return name.size() >= 3 && name[1] == ':' && name[2] == '\\';
+}
+
+// Only these four spellings count; ".Csv" gets a second extension.
+bool HasKnownExtension(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string_view last = name.substr(name.size() - 4);
+  return last == ".csv" || last == ".CSV" || last == ".txt" || last == ".TXT";
+}
+
+}  // namespace
+
+std::string CompleteOutputName(std::string_view typed, int genType) {
+  std::string name;
+  bool native = !typed.empty() && typed.front() == '/';
+  if (!native && !HasDrive(typed)) name = "c:\\";
+  name.append(typed);
+  if (!HasKnownExtension(name)) name.append(IsCsvGenType(genType) ? ".csv" : ".txt");
+  return name;
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,19 @@
+#pragma once
+// Completing the name typed in the file-name box into the name a run writes:
+// a drive when there is none, an extension that fits the GenType when the name
+// has none of the four known ones.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rowsmith {
+
+// Longest completed name the run accepts, in code page 932 bytes; a longer one is
+// refused rather than cut.
+inline constexpr size_t kMaxOutputNameBytes = 255;
+
+// `typed` is code page 932. "data" -> "c:\data.csv" (GenTypes 1-3) or "c:\data.txt";
+// a name that begins with '/' is already a native path and gets no drive.
+std::string CompleteOutputName(std::string_view typed, int genType);
+
+}  // namespace rowsmith

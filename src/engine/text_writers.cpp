@@ -1,0 +1,59 @@
+// The four text writers: lines of zeros, blanks or random characters, and
+// lines of item values placed one after another.
+#include <algorithm>
+
+#include "engine/column_plan.h"
+#include "engine/crt_random.h"
+#include "engine/field_value.h"
+#include "engine/writer_context.h"
+
+namespace rowsmith {
+namespace {
+
+void AppendLineEnd(BlockBuffer& out) { out.Append("\r\n", 2); }
+
+int WriteFilledLines(WriterContext& context, char fill) {
+  return RunRecords(context, [&](int64_t) {
+    for (int64_t left = context.columns; left > 0;) {
+      size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
+      std::memset(context.out.Room(piece), fill, piece);
+      context.out.Advance(piece);
+      left -= static_cast<int64_t>(piece);
+    }
+    AppendLineEnd(context.out);
+  });
+}
+
+}  // namespace
+
+int WriteTextZero(WriterContext& context) { return WriteFilledLines(context, '0'); }
+int WriteTextSpace(WriterContext& context) { return WriteFilledLines(context, ' '); }
+
+int WriteTextRandom(WriterContext& context) {
+  CrtRandom random;
+  return RunRecords(context, [&](int64_t) {
+    for (int64_t left = context.columns; left > 0;) {
+      size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
+      char* at = context.out.Room(piece);
+      for (size_t k = 0; k < piece; ++k) {
+        at[k] = RandomAlphabet[static_cast<size_t>(random.Next() % 62)];
+      }
+      context.out.Advance(piece);
+      left -= static_cast<int64_t>(piece);
+    }
+    AppendLineEnd(context.out);
+  });
+}
+
+int WriteTextItems(WriterContext& context) {
+  const std::vector<PlannedColumn> plan = PlanColumns(context.items, context.columns);
+  FieldValueGenerator values(context.items, context.clock);
+  return RunRecords(context, [&](int64_t record) {
+    for (const PlannedColumn& planned : plan) {
+      values.AppendFieldValue(static_cast<uint64_t>(record), planned.itemIndex, context.out);
+    }
+    AppendLineEnd(context.out);
+  });
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,72 @@
+#include "engine/block_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace rowsmith {
+namespace {
+
+// Keeps every write apart; fails every write from the `failFrom`-th on.
+class RecordingSink final : public ByteSink {
+ public:
+  explicit RecordingSink(size_t failFrom = SIZE_MAX) : failFrom_(failFrom) {}
+  bool Write(const char* data, size_t size) override {
+    if (writes.size() >= failFrom_) return false;
+    writes.emplace_back(data, size);
+    return true;
+  }
+  std::vector<std::string> writes;
+
+ private:
+  size_t failFrom_;
+};
+
+TEST(BlockBuffer, WritesWholeRecordsOnceTheBlockIsFull) {
+  RecordingSink sink;
+  BlockBuffer out(sink);
+  ASSERT_TRUE(out.Allocate(10));
+  for (int i = 0; i < 5; ++i) {
+    out.Append("abcd\r\n", 6);
+    out.EndRecord();
+  }
+  EXPECT_EQ(sink.writes, (std::vector<std::string>{"abcd\r\nabcd\r\n", "abcd\r\nabcd\r\n"}));
+  EXPECT_TRUE(out.Flush());
+  EXPECT_EQ(sink.writes.back(), "abcd\r\n");
+  EXPECT_TRUE(out.Flush());  // nothing held: no empty write
+  EXPECT_EQ(sink.writes.size(), 3u);
+}
+
+TEST(BlockBuffer, RecordsLongerThanTheBlockStreamThrough) {
+  RecordingSink sink;
+  BlockBuffer out(sink);
+  ASSERT_TRUE(out.Allocate(8));
+  std::string record(3 * BlockBuffer::kMaxPiece + 11, 'r');
+  out.Append(record.data(), record.size());
+  out.EndRecord();
+  ASSERT_TRUE(out.Flush());
+  std::string joined;
+  for (const auto& w : sink.writes) {
+    EXPECT_LE(w.size(), 8 + BlockBuffer::kMaxPiece);
+    joined += w;
+  }
+  EXPECT_EQ(joined, record);
+}
+
+TEST(BlockBuffer, AFailedWriteStaysFailed) {
+  RecordingSink sink(1);
+  BlockBuffer out(sink);
+  ASSERT_TRUE(out.Allocate(4));
+  out.Append("12345", 5);
+  out.EndRecord();
+  EXPECT_FALSE(out.Failed());
+  out.Append("67890", 5);
+  out.EndRecord();
+  EXPECT_TRUE(out.Failed());
+  out.Append("x", 1);
+  EXPECT_FALSE(out.Flush());
+  EXPECT_EQ(sink.writes, std::vector<std::string>{"12345"});
+}
+
+}  // namespace
+}  // namespace rowsmith

@@ -1,0 +1,64 @@
+#pragma once
+// Small helpers shared by the engine tests.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "engine/block_buffer.h"
+#include "engine/byte_sink.h"
+#include "engine/record_loop.h"
+#include "engine/writer_context.h"
+#include "model/item_table.h"
+#include "platform/clock.h"
+#include "support/scripted_host.h"
+
+namespace rowsmith::testing {
+
+// 2024-03-05 07:08:09 (the fixed clock converts as UTC).
+inline constexpr int64_t kMarch5th2024 = 1709622489;
+
+inline ItemDef Item(int32_t itemNo, int32_t typeNo, int32_t dataLen = 0, int32_t initValue = 0,
+                    int32_t increment = 0, std::string text = {}) {
+  ItemDef item;
+  item.nItemNo = itemNo;
+  item.nTypeNo = typeNo;
+  item.nDataLen = dataLen;
+  item.nInitValue = initValue;
+  item.nIncrement = increment;
+  item.szText = std::move(text);
+  return item;
+}
+
+inline ItemTable Table(std::initializer_list<ItemDef> items) {
+  ItemTable table;
+  for (const ItemDef& item : items) table.Add(item);
+  return table;
+}
+
+// Runs the writer of `genType` into memory with a block of `blockBytes`.
+inline std::string WriteToString(int genType, int64_t records, int64_t columns,
+                                 const ItemTable& items = {},
+                                 size_t blockBytes = BlockBuffer::kBlockBytes) {
+  FixedClock clock(kMarch5th2024);
+  StringSink sink;
+  BlockBuffer out(sink);
+  if (!out.Allocate(blockBytes)) return "allocation failed";
+  ScriptedHost host;
+  std::atomic<int32_t> busy{1};
+  RecordLoop loop(records, busy, host);
+  WriterContext context{records, columns, items, clock, out, loop};
+  int status = -100;
+  switch (genType) {
+    case 1: status = WriteCsvEasy(context); break;
+    case 2: status = WriteCsvQuoted(context); break;
+    case 3: status = WriteCsvBare(context); break;
+    case 4: status = WriteTextZero(context); break;
+    case 5: status = WriteTextSpace(context); break;
+    case 6: status = WriteTextRandom(context); break;
+    case 7: status = WriteTextItems(context); break;
+  }
+  if (status != GEN_DONE) return "writer result " + std::to_string(status);
+  return sink.bytes;
+}
+
+}  // namespace rowsmith::testing

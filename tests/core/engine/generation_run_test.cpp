@@ -1,0 +1,333 @@
+// The whole run through a scripted host: checks and their messages, the name,
+// the overwrite question, progress, cancellation, and failing writes and closes.
+#include "engine/generation_run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
+
+#include "engine/byte_sink.h"
+#include "engine_test_util.h"
+#include "model/messages.h"
+
+namespace rowsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HostCall;
+using testing::ScriptedHost;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+HostCall Message(std::string_view text, MessageIcon icon) {
+  return {HostCall::Message, std::string(text), icon};
+}
+HostCall Question(std::string_view text) {
+  return {HostCall::Question, std::string(text), MessageIcon::Question};
+}
+HostCall Caption() { return {HostCall::ButtonCaption, std::string(msg::kButtonStart)}; }
+HostCall Range() { return {HostCall::ProgressRange, {}, MessageIcon::Information, 0, 100}; }
+HostCall Position(int p) { return {HostCall::ProgressPos, {}, MessageIcon::Information, p}; }
+
+Setup MakeSetup(std::string records, std::string items, std::string name, int genType) {
+  Setup setup;
+  setup.recordCountText = std::move(records);
+  setup.itemCountText = std::move(items);
+  setup.outputNameText = std::move(name);
+  setup.genType = genType;
+  return setup;
+}
+
+class GenerationRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("rowsmith_run_" + std::to_string(getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr) {
+    busy_ = 1;
+    DriveMap drives(root_.string());
+    FixedClock clock(testing::kMarch5th2024);
+    RunResult result = GenerateThreadProc(setup, busy_, host, {clock, drives, opener});
+    EXPECT_EQ(busy_.load(), 0);
+    return result;
+  }
+  RunResult Run(const rowsmith::Setup& setup) { return Run(setup, host_); }
+
+  bool DirectoryIsEmpty() const { return fs::is_empty(root_); }
+
+  fs::path root_;
+  std::atomic<int32_t> busy_{0};
+  ScriptedHost host_;
+};
+
+struct RefusalCase {
+  const char* records;
+  const char* items;
+  const char* name;
+  std::string_view message;
+  bool sizeOver;
+};
+
+class RunRefusalTest : public GenerationRunTest,
+                       public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RunRefusalTest, WarnsAndTouchesNoFile) {
+  const RefusalCase& c = GetParam();
+  RunResult result = Run(MakeSetup(c.records, c.items, c.name, GEN_TEXT_ZERO));
+  EXPECT_EQ(result.outcome, RunOutcome::Refused);
+  std::vector<HostCall> expected{Message(c.message, MessageIcon::Warning)};
+  if (c.sizeOver) expected.push_back({HostCall::SizeText, std::string(msg::kSizeOverText)});
+  expected.push_back(Caption());
+  EXPECT_EQ(host_.Calls(), expected);
+  EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RunRefusalTest,
+    ::testing::Values(RefusalCase{"0", "1", "a", msg::kRecordCountBelowOne, false},
+                      RefusalCase{"", "1", "a", msg::kRecordCountBelowOne, false},
+                      RefusalCase{"-5", "1", "a", msg::kRecordCountBelowOne, false},
+                      // The record count is checked first, the item count second.
+                      RefusalCase{"3", "0", "", msg::kItemCountBelowOne, false},
+                      RefusalCase{"62500000", "1000", "a", msg::kSizeOverLimit, true},
+                      RefusalCase{"2147483647", "2147483647", "a", msg::kSizeOverLimit, true},
+                      RefusalCase{"1", "1", "", msg::kFileNameEmpty, false}));
+
+TEST_F(GenerationRunTest, WritesTheFileAndReportsIt) {
+  RunResult result = Run(MakeSetup("2", "3", "test", GEN_CSV_EASY));
+  EXPECT_EQ(result.outcome, RunOutcome::Done);
+  EXPECT_EQ(result.completedName, "c:\\test.csv");
+  EXPECT_EQ(result.recordsWritten, 2);
+  EXPECT_EQ(Slurp(root_ / "test.csv"),
+            "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n"
+            "\"00000002.0001\",\"00000002.0002\",\"00000002.0003\"\r\n");
+  EXPECT_EQ(host_.Calls(),
+            (std::vector<HostCall>{Range(),
+                                   Message("【c:\\test.csv】を作成しました。",
+                                           MessageIcon::Information),
+                                   Caption(), Position(0)}));
+}
+
+TEST_F(GenerationRunTest, NativeNamesGetOnlyTheExtension) {
+  std::string name = (root_ / "native").string();
+  RunResult result = Run(MakeSetup("1", "2", name, GEN_TEXT_SPACE));
+  EXPECT_EQ(result.completedName, name + ".txt");
+  EXPECT_EQ(Slurp(name + ".txt"), "  \r\n");
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{"【" + name + ".txt】を作成しました。"});
+}
+
+TEST_F(GenerationRunTest, AnExistingFileIsKeptWhenTheAnswerIsNo) {
+  std::ofstream(root_ / "keep.txt") << "precious";
+  RunResult result = Run(MakeSetup("5", "5", "keep", GEN_TEXT_ZERO));
+  EXPECT_EQ(result.outcome, RunOutcome::Declined);
+  EXPECT_EQ(Slurp(root_ / "keep.txt"), "precious");
+  EXPECT_EQ(host_.Calls(),
+            (std::vector<HostCall>{Question("【c:\\keep.txt】がすでに存在します。\n\n上書きしますか？"),
+                                   Caption()}));
+}
+
+TEST_F(GenerationRunTest, AnExistingFileIsRewrittenWhenTheAnswerIsYes) {
+  std::ofstream(root_ / "over.txt") << "a much longer old content";
+  host_.AnswerNext(true);
+  RunResult result = Run(MakeSetup("3", "5", "over", GEN_TEXT_ZERO));
+  EXPECT_EQ(result.outcome, RunOutcome::Done);
+  EXPECT_EQ(Slurp(root_ / "over.txt"), "00000\r\n00000\r\n00000\r\n");
+}
+
+TEST_F(GenerationRunTest, ATooLongNameIsRefusedNotCut) {
+  // "c:\" + 248 + ".csv" is 255 bytes: accepted; one more is refused.
+  EXPECT_EQ(Run(MakeSetup("1", "1", std::string(248, 'n'), GEN_CSV_EASY)).outcome,
+            RunOutcome::Done);
+  ScriptedHost host;
+  RunResult result = Run(MakeSetup("1", "1", std::string(249, 'm'), GEN_CSV_EASY), host);
+  EXPECT_EQ(result.outcome, RunOutcome::OpenFailed);
+  EXPECT_EQ(host.Calls(), (std::vector<HostCall>{Message(msg::kOutputNameTooLong,
+                                                         MessageIcon::Warning),
+                                                 Caption()}));
+  EXPECT_FALSE(fs::exists(root_ / (std::string(249, 'm') + ".csv")));
+}
+
+TEST_F(GenerationRunTest, UnopenableNamesGetTheOpenFailure) {
+  for (const char* name : {"D:\\out\\x.csv", "c:\\missing\\x.csv"}) {
+    ScriptedHost host;
+    EXPECT_EQ(Run(MakeSetup("1", "1", name, GEN_CSV_EASY), host).outcome, RunOutcome::OpenFailed);
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{Message(msg::kOutputOpenFailed,
+                                                           MessageIcon::Error),
+                                                   Caption()}));
+  }
+  EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+struct ProgressCase {
+  int records;
+  int lastPosition;  // positions 1..lastPosition, none when 0
+};
+
+class RunProgressTest : public GenerationRunTest,
+                        public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(RunProgressTest, SendsPositionsByTheHundredthOfTheRecords) {
+  const ProgressCase& c = GetParam();
+  Run(MakeSetup(std::to_string(c.records), "1", "p", GEN_TEXT_ZERO));
+  std::vector<HostCall> expected;
+  for (int p = 1; p <= c.lastPosition; ++p) expected.push_back(Position(p));
+  expected.push_back(Position(0));  // the reset at the end
+  EXPECT_EQ(host_.CallsOf(HostCall::ProgressPos), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RunProgressTest,
+                         ::testing::Values(ProgressCase{99, 0}, ProgressCase{100, 100},
+                                           ProgressCase{150, 150}, ProgressCase{250, 125},
+                                           ProgressCase{1000, 100}));
+
+// Clears the busy flag, as the cancel button does, when position `at` arrives.
+class CancellingHost final : public RunHost {
+ public:
+  CancellingHost(std::atomic<int32_t>& busy, int at) : busy_(busy), at_(at) {}
+  void ShowMessage(std::string_view text, MessageIcon) override { messages.emplace_back(text); }
+  bool AskYesNo(std::string_view) override { return true; }
+  void SetSizeText(std::string_view) override {}
+  void SetProgressRange(int, int) override {}
+  void SetProgressPos(int position) override {
+    if (position == at_) busy_.store(0);
+  }
+  void SetButtonCaption(std::string_view) override {}
+  std::vector<std::string> messages;
+
+ private:
+  std::atomic<int32_t>& busy_;
+  int at_;
+};
+
+TEST_F(GenerationRunTest, CancelStopsAfterTheRecordInProgress) {
+  for (int genType : {GEN_CSV_EASY, GEN_TEXT_RANDOM, GEN_TEXT_ITEMS}) {
+    CancellingHost host(busy_, 7);
+    RunResult result = Run(MakeSetup("100", "4", "cancel", genType), host);
+    EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+    EXPECT_EQ(result.recordsWritten, 7);
+    EXPECT_EQ(host.messages, std::vector<std::string>{std::string(msg::kCancelled)});
+    std::string all = testing::WriteToString(genType, 100, 4);
+    std::string file = Slurp(root_ / result.completedName.substr(3));
+    size_t end = 0;
+    for (int k = 0; k < 7; ++k) end = all.find("\r\n", end) + 2;
+    EXPECT_EQ(file, all.substr(0, end)) << genType;
+  }
+}
+
+TEST_F(GenerationRunTest, ACancelBeforeTheWriterStillWritesOneRecord) {
+  CancellingHost host(busy_, -1);
+  busy_ = 0;
+  DriveMap drives(root_.string());
+  FixedClock clock(0);
+  RunResult result = GenerateThreadProc(MakeSetup("50", "3", "one", GEN_TEXT_ZERO), busy_, host,
+                                        {clock, drives});
+  EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+  EXPECT_EQ(Slurp(root_ / "one.txt"), "000\r\n");
+}
+
+// The window's way: the run on its own thread, the flag cleared from another.
+TEST_F(GenerationRunTest, CancelFromAnotherThreadLeavesWholeRecords) {
+  class HandshakeHost final : public RunHost {
+   public:
+    void ShowMessage(std::string_view, MessageIcon) override {}
+    bool AskYesNo(std::string_view) override { return true; }
+    void SetSizeText(std::string_view) override {}
+    void SetProgressRange(int, int) override {}
+    void SetProgressPos(int position) override {
+      if (position != 3) return;
+      reached.set_value();
+      resume.get_future().wait();
+    }
+    void SetButtonCaption(std::string_view) override {}
+    std::promise<void> reached, resume;
+  } host;
+
+  DriveMap drives(root_.string());
+  FixedClock clock(0);
+  rowsmith::Setup setup = MakeSetup("100000", "10", "thread", GEN_TEXT_RANDOM);
+  busy_ = 1;
+  RunResult result;
+  std::thread worker([&] { result = GenerateThreadProc(setup, busy_, host, {clock, drives}); });
+  host.reached.get_future().wait();
+  busy_.store(0);  // the cancel button
+  host.resume.set_value();
+  worker.join();
+  EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+  EXPECT_EQ(result.recordsWritten, 3000);
+  EXPECT_EQ(Slurp(root_ / "thread.txt"), testing::WriteToString(GEN_TEXT_RANDOM, 3000, 10));
+}
+
+TEST_F(GenerationRunTest, AFullDeviceGivesTheWriteErrorThenTheRunError) {
+  fs::create_symlink("/dev/full", root_ / "full.csv");
+  host_.AnswerNext(true);
+  RunResult result = Run(MakeSetup("3", "3", "full", GEN_CSV_EASY));
+  EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  EXPECT_EQ(host_.Calls(),
+            (std::vector<HostCall>{
+                Question("【c:\\full.csv】がすでに存在します。\n\n上書きしますか？"), Range(),
+                Message(msg::kWriteError, MessageIcon::Error),
+                Message(msg::kGenerationError, MessageIcon::Error), Caption(), Position(0)}));
+}
+
+// An output whose writes succeed up to `writeLimit` bytes and whose close can fail.
+class FaultyOpener final : public OutputOpener {
+ public:
+  FaultyOpener(size_t writeLimit, bool closeFails)
+      : writeLimit_(writeLimit), closeFails_(closeFails) {}
+  std::unique_ptr<OutputStream> Open(const std::string&) const override {
+    struct Stream final : OutputStream {
+      Stream(const FaultyOpener& o) : opener(o) {}
+      bool Write(const char* data, size_t size) override {
+        if (opener.written.size() + size > opener.writeLimit_) return false;
+        opener.written.append(data, size);
+        return true;
+      }
+      bool Close() override { return !opener.closeFails_; }
+      const FaultyOpener& opener;
+    };
+    return std::make_unique<Stream>(*this);
+  }
+  mutable std::string written;
+
+ private:
+  size_t writeLimit_;
+  bool closeFails_;
+};
+
+TEST_F(GenerationRunTest, AFailedCloseIsAFailedRun) {
+  FaultyOpener opener(SIZE_MAX, true);
+  RunResult result = Run(MakeSetup("2", "1", "closing", GEN_TEXT_ZERO), host_, &opener);
+  EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  EXPECT_EQ(opener.written, "0\r\n0\r\n");
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{std::string(msg::kGenerationError)});
+}
+
+TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
+  // 3 MiB of lines, and a disk that takes only the first block.
+  FaultyOpener opener(BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece, false);
+  RunResult result = Run(MakeSetup("300000", "8", "late", GEN_TEXT_SPACE), host_, &opener);
+  EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  EXPECT_EQ(opener.written.size() % 10, 0u);
+  EXPECT_GT(opener.written.size(), 0u);
+  EXPECT_EQ(host_.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                        std::string(msg::kGenerationError)}));
+}
+
+}  // namespace
+}  // namespace rowsmith
