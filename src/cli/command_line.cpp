@@ -1,0 +1,120 @@
+#include "cli/command_line.h"
+
+#include <vector>
+
+namespace rowsmith {
+namespace {
+
+class ArgumentParser {
+ public:
+  explicit ArgumentParser(std::span<const std::string_view> args) : args_(args) {}
+
+  ParsedCommandLine Parse() {
+    std::vector<std::string_view> files;
+    bool optionsEnded = false;
+    while (next_ < args_.size() && result_.error.empty()) {
+      std::string_view arg = args_[next_++];
+      if (optionsEnded || arg == "-" || arg.size() < 2 || arg[0] != '-') {
+        files.push_back(arg);
+      } else if (arg == "--") {
+        optionsEnded = true;
+      } else if (arg.starts_with("--")) {
+        LongOption(arg.substr(2));
+      } else {
+        ShortOptions(arg.substr(1));
+      }
+    }
+    if (!result_.error.empty() || result_.options.help || result_.options.version) return result_;
+    if (files.size() != 1) {
+      Fail(files.empty() ? "no settings file given" : "more than one settings file given");
+    } else {
+      result_.options.settingsPath = files.front();
+    }
+    return result_;
+  }
+
+ private:
+  void LongOption(std::string_view text) {
+    size_t equals = text.find('=');
+    std::string_view name = text.substr(0, equals);
+    std::optional<std::string_view> attached;
+    if (equals != std::string_view::npos) attached = text.substr(equals + 1);
+
+    if (name == "output") {
+      if (attached) {
+        result_.options.output = std::string(*attached);
+      } else {
+        TakeOutputValue("--output");
+      }
+      return;
+    }
+    bool* flag = name == "yes"       ? &result_.options.assumeYes
+                 : name == "quiet"   ? &result_.options.quiet
+                 : name == "help"    ? &result_.options.help
+                 : name == "version" ? &result_.options.version
+                                     : nullptr;
+    if (!flag) return Fail("unrecognized option '--" + std::string(name) + "'");
+    if (attached) return Fail("option '--" + std::string(name) + "' doesn't allow an argument");
+    *flag = true;
+  }
+
+  void ShortOptions(std::string_view letters) {
+    for (size_t i = 0; i < letters.size(); ++i) {
+      switch (letters[i]) {
+        case 'y':
+          result_.options.assumeYes = true;
+          break;
+        case 'q':
+          result_.options.quiet = true;
+          break;
+        case 'o':
+          if (i + 1 < letters.size()) {
+            result_.options.output = std::string(letters.substr(i + 1));
+          } else {
+            TakeOutputValue("-o");
+          }
+          return;
+        default:
+          return Fail("invalid option -- '" + std::string(1, letters[i]) + "'");
+      }
+    }
+  }
+
+  void TakeOutputValue(std::string_view option) {
+    if (next_ >= args_.size()) return Fail("option '" + std::string(option) + "' requires a path");
+    result_.options.output = std::string(args_[next_++]);
+  }
+
+  void Fail(std::string message) { result_.error = std::move(message); }
+
+  std::span<const std::string_view> args_;
+  size_t next_ = 0;
+  ParsedCommandLine result_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
+  return ArgumentParser(args).Parse();
+}
+
+std::string_view UsageText() {
+  return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
+         "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
+         "window writes it after opening that file and pressing \"データ作成\".\n"
+         "\n"
+         "  -o, --output=PATH  write to PATH instead of the file name in SETTINGS_FILE;\n"
+         "                     a relative PATH is taken from the current directory\n"
+         "  -y, --yes          answer Yes to every question (overwrite, file without header)\n"
+         "  -q, --quiet        show no progress bar\n"
+         "      --help         display this help and exit\n"
+         "      --version      output version information and exit\n"
+         "\n"
+         "Questions are asked when stdin and stderr are a terminal; otherwise they are\n"
+         "answered No unless --yes is given. Messages go to stderr in UTF-8.\n"
+         "Ctrl-C stops the run after the record in progress; the file keeps whole records.\n"
+         "\n"
+         "Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled.\n";
+}
+
+}  // namespace rowsmith

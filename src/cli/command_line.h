@@ -1,0 +1,31 @@
+#pragma once
+// rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] SETTINGS_FILE
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rowsmith {
+
+struct BatchOptions {
+  bool assumeYes = false;  // answer every question Yes instead of asking
+  bool quiet = false;      // no progress bar
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> output;  // as given (UTF-8, native)
+  std::string settingsPath;           // as given (native)
+};
+
+struct ParsedCommandLine {
+  BatchOptions options;
+  std::string error;  // not empty: a usage error, described for the user
+};
+
+// `args` without the program name. Short options may be grouped (-yq) and take
+// their value attached or as the next argument; long options take "=VALUE" or
+// the next argument; "--" ends the options. --help and --version need no file.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+std::string_view UsageText();
+
+}  // namespace rowsmith

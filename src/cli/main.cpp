@@ -1,0 +1,28 @@
+// rowsmith-batch: runs a saved set-up from a script or a shell.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch_run.h"
+#include "cli/command_line.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  rowsmith::ParsedCommandLine parsed = rowsmith::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr,
+                 "rowsmith-batch: %s\nTry 'rowsmith-batch --help' for more information.\n",
+                 parsed.error.c_str());
+    return rowsmith::kExitUsage;
+  }
+  if (parsed.options.help) {
+    std::string_view usage = rowsmith::UsageText();
+    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    return rowsmith::kExitWritten;
+  }
+  if (parsed.options.version) {
+    std::printf("rowsmith-batch (ロウスミス) %s\n", ROWSMITH_VERSION);
+    return rowsmith::kExitWritten;
+  }
+  return rowsmith::RunBatch(parsed.options);
+}

@@ -1,0 +1,106 @@
+#include "cli/terminal_host.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "cli/bytes_written.h"
+#include "cli/progress_line.h"
+
+namespace rowsmith {
+namespace {
+
+constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
+constexpr std::string_view kClearLine = "\r\x1b[K";
+
+}  // namespace
+
+bool IsYesAnswer(std::string_view line) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  std::string lower(line);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "y" || lower == "yes";
+}
+
+void TerminalHost::Print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out_);
+  std::fflush(out_);
+}
+
+void TerminalHost::ClearProgress() {
+  if (!barShown_) return;
+  Print(kClearLine);
+  barShown_ = false;
+}
+
+void TerminalHost::ShowMessage(std::string_view text, MessageIcon) {
+  ClearProgress();
+  Print(std::string(text) + "\n");
+}
+
+bool TerminalHost::AskYesNo(std::string_view text) {
+  ClearProgress();
+  std::string question = std::string(text) + " [y/N] ";
+  if (settings_.assumeYes) {
+    Print(question + "y (--yes)\n");
+    return true;
+  }
+  if (!settings_.canAsk) {
+    Print(question + "n (no terminal; --yes answers Yes)\n");
+    return false;
+  }
+  Print(question);
+  std::optional<std::string> answer = ReadAnswerLine();
+  if (!answer) Print("\n");
+  return answer && IsYesAnswer(*answer);
+}
+
+std::optional<std::string> TerminalHost::ReadAnswerLine() {
+  std::string line;
+  char c = 0;
+  for (;;) {
+    ssize_t n = ::read(answerFd_, &c, 1);
+    if (n < 0) return std::nullopt;  // Ctrl-C interrupts the read: no
+    if (n == 0) return line.empty() ? std::nullopt : std::optional(line);
+    if (c == '\n') return line;
+    line += c;
+  }
+}
+
+void TerminalHost::SetProgressRange(int low, int high) {
+  low_ = low;
+  high_ = high;
+  start_ = std::chrono::steady_clock::now();
+  startBytes_ = BytesWrittenByThisProcess();
+  running_ = settings_.showProgress;
+  if (running_) Draw(low, start_);
+}
+
+void TerminalHost::SetProgressPos(int position) {
+  if (!running_) return;
+  if (position <= low_) {  // the run puts the bar back when it ends
+    running_ = false;
+    ClearProgress();
+    return;
+  }
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastDraw_ >= kRedrawInterval) Draw(position, now);
+}
+
+void TerminalHost::Draw(int position, std::chrono::steady_clock::time_point now) {
+  lastDraw_ = now;
+  ProgressSample sample;
+  sample.percent = (position - low_) * 100 / std::max(1, high_ - low_);
+  sample.elapsedSeconds = std::chrono::duration<double>(now - start_).count();
+  std::optional<uint64_t> bytes = BytesWrittenByThisProcess();
+  if (bytes && startBytes_) sample.bytesWritten = *bytes - *startBytes_;
+  Print(std::string(kClearLine) + FormatProgressLine(sample));
+  barShown_ = true;
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,58 @@
+#pragma once
+// The run's host on a terminal: messages and questions on stderr, answers from
+// stdin, and a progress bar in place of the window's.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "engine/run_host.h"
+
+namespace rowsmith {
+
+struct TerminalSettings {
+  bool canAsk = false;        // stdin and stderr are a terminal
+  bool assumeYes = false;     // --yes: every question is answered Yes unasked
+  bool showProgress = false;  // stderr is a terminal and --quiet was not given
+};
+
+// "y" or "yes" in any case, blanks around allowed; anything else is No.
+bool IsYesAnswer(std::string_view line);
+
+class TerminalHost final : public RunHost {
+ public:
+  TerminalHost(TerminalSettings settings, std::FILE* out, int answerFd)
+      : settings_(settings), out_(out), answerFd_(answerFd) {}
+
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+  // Without a terminal the question is printed with the answer taken, so a log
+  // shows why nothing was written. An interrupted read is a No.
+  bool AskYesNo(std::string_view text) override;
+  // The size box and the button have no counterpart on a terminal.
+  void SetSizeText(std::string_view) override {}
+  void SetButtonCaption(std::string_view) override {}
+  void SetProgressRange(int low, int high) override;
+  // At most ten redraws a second; a position back at the start clears the bar.
+  void SetProgressPos(int position) override;
+
+ private:
+  void Print(std::string_view text);
+  void ClearProgress();
+  void Draw(int position, std::chrono::steady_clock::time_point now);
+  std::optional<std::string> ReadAnswerLine();
+
+  TerminalSettings settings_;
+  std::FILE* out_;
+  int answerFd_;
+
+  int low_ = 0;
+  int high_ = 100;
+  bool running_ = false;   // between the range being set and the bar being put back
+  bool barShown_ = false;  // a bar is on the current line
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point lastDraw_;
+  std::optional<uint64_t> startBytes_;
+};
+
+}  // namespace rowsmith
