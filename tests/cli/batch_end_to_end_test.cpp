@@ -1,0 +1,231 @@
+// rowsmith-batch as a script runs it: output bytes, exit status and stderr.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "batch_fixture.h"
+#include "engine/generation_run.h"
+#include "model/data_type.h"
+#include "model/messages.h"
+#include "platform/clock.h"
+#include "platform/cp932.h"
+#include "platform/path_map.h"
+#include "settings/settings_file.h"
+#include "support/scripted_host.h"
+
+namespace rowsmith {
+namespace {
+
+using testing::BatchFixture;
+using testing::BatchResult;
+using testing::ReadFileBytes;
+using testing::SetupOf;
+using testing::WriteFileBytes;
+
+std::string Done(const std::string& completedName) { return "【" + completedName + "】を作成しました。\n"; }
+
+std::string Repeat(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+constexpr std::string_view kAutoNo = " [y/N] n (no terminal; --yes answers Yes)\n";
+constexpr std::string_view kAutoYes = " [y/N] y (--yes)\n";
+
+using BatchTest = BatchFixture;
+
+TEST_F(BatchTest, WritesTheFileTheSettingsDescribe) {
+  struct Case {
+    int genType;
+    std::string records, items, extension, bytes;
+  };
+  const std::vector<Case> cases = {
+      {4, "3", "5", ".txt", Repeat("00000\r\n", 3)},
+      {5, "2", "1", ".txt", " \r\n \r\n"},
+      {6, "2", "5", ".txt", "P1kAl\r\nMiG2K\r\n"},
+      {1, "1", "3", ".csv", "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out = InWork("out" + std::to_string(c.genType));
+    BatchResult result = Run({SettingsFileOf(SetupOf(c.records, c.items, out, c.genType))});
+    EXPECT_EQ(result.exitStatus, 0) << c.genType;
+    EXPECT_EQ(result.err, Done(out + c.extension));
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFileBytes(out + c.extension), c.bytes) << c.genType;
+  }
+}
+
+// The window's run on the same set-up, in this process.
+std::string WindowRunBytes(const std::string& settingsPath, const std::string& outputName) {
+  testing::ScriptedHost host;
+  std::optional<OpenedSettings> opened = OpenSettingsFile(settingsPath, host);
+  EXPECT_TRUE(opened);
+  rowsmith::Setup setup;
+  ApplyOpenedSettings(*opened, setup);
+  setup.outputNameText = outputName;
+  std::atomic<int32_t> busy{1};
+  SystemClock clock;
+  DriveMap drives("/nonexistent");
+  RunResult result = GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives});
+  EXPECT_EQ(result.outcome, RunOutcome::Done);
+  return ReadFileBytes(result.completedName);
+}
+
+ItemDef ItemOf(int32_t itemNo, int32_t typeNo, std::string text = "", int32_t len = 0,
+               int32_t init = 0, int32_t step = 0) {
+  return {itemNo, typeNo, std::string(StoredTypeName(typeNo)), std::move(text), len, init, step};
+}
+
+TEST_F(BatchTest, WritesTheSameBytesAsTheWindowWithItems) {
+  for (int genType : {GEN_CSV_QUOTED, GEN_CSV_BARE, GEN_TEXT_ITEMS}) {
+    const std::string tag = std::to_string(genType);
+    rowsmith::Setup setup = SetupOf("250", "14", InWork("cli" + tag), genType);
+    setup.items.Add(ItemOf(1, DT_SERIAL, "(8,1,1)", 8, 1, 1));
+    setup.items.Add(ItemOf(3, DT_SERIAL_FIXED, "(3,995,-2)", 3, 995, -2));
+    setup.items.Add(ItemOf(2, DT_STRING, Cp932Literal("固定の文字列")));
+    int32_t itemNo = 4;
+    for (int32_t type : {DT_PHONE, DT_POSTAL, DT_HIRAGANA, DT_KATAKANA, DT_HALF_KANA,
+                         DT_FULL_ALNUM, DT_HALF_ALNUM, DT_PREFECTURE}) {
+      setup.items.Add(ItemOf(itemNo++, type));
+    }
+    std::string settings = SettingsFileOf(setup);
+    BatchResult result = Run({settings});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    std::string extension = genType == GEN_TEXT_ITEMS ? ".txt" : ".csv";
+    std::string cliBytes = ReadFileBytes(InWork("cli" + tag) + extension);
+    EXPECT_FALSE(cliBytes.empty());
+    EXPECT_EQ(cliBytes, WindowRunBytes(settings, (root_ / ("window" + tag)).string())) << genType;
+  }
+}
+
+TEST_F(BatchTest, TakesARelativeOutputFromTheCurrentDirectory) {
+  std::filesystem::create_directory(InWork("sub"));
+  std::string settings = SettingsFileOf(SetupOf("2", "1", InWork("named-in-file"), 1));
+  BatchResult result = Run({"-o", "sub/chosen", settings});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, Done(InWork("sub/chosen.csv")));
+  EXPECT_EQ(ReadFileBytes(InWork("sub/chosen.csv")), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
+  EXPECT_FALSE(std::filesystem::exists(InWork("named-in-file.csv")));
+
+  result = Run({"--output=" + InWork("abs.TXT"), settings});  // a known extension stays
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(ReadFileBytes(InWork("abs.TXT")), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
+}
+
+TEST_F(BatchTest, OverwritesOnlyWithYes) {
+  std::string out = InWork("out.txt");
+  WriteFileBytes(out, "keep me");
+  std::string settings = SettingsFileOf(SetupOf("1", "2", out, GEN_TEXT_ZERO));
+  const std::string question = "【" + out + "】がすでに存在します。\n\n上書きしますか？";
+
+  BatchResult result = Run({settings});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, question + std::string(kAutoNo));
+  EXPECT_EQ(ReadFileBytes(out), "keep me");
+
+  result = Run({"--yes", settings});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, question + std::string(kAutoYes) + Done(out));
+  EXPECT_EQ(ReadFileBytes(out), "00\r\n");
+}
+
+TEST_F(BatchTest, OpensAFileWithoutHeaderOnlyWithYes) {
+  std::string out = InWork("bare");
+  WriteFileBytes(InWork("bare.ini"), "2\r\n3\r\n" + out + "\r\n5\r\n");
+  const std::string question(msg::kSettingsNoHeaderQuestion);
+
+  BatchResult result = Run({InWork("bare.ini")});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, question + std::string(kAutoNo));
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"bare.ini"});
+
+  result = Run({"-y", InWork("bare.ini")});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, question + std::string(kAutoYes) + Done(out + ".txt"));
+  EXPECT_EQ(ReadFileBytes(out + ".txt"), "   \r\n   \r\n");
+}
+
+TEST_F(BatchTest, TellsAboutThePreviousFormatAndRuns) {
+  std::string out = InWork("old");
+  WriteFileBytes(InWork("old.ini"), "[ROWSMITH_DEFINE_FILE1]\r\n1\r\n1\r\n" + out + "\r\n4\r\n");
+  BatchResult result = Run({InWork("old.ini")});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.err, std::string(msg::kSettingsPreviousVersion) + "\n" + Done(out + ".txt"));
+}
+
+TEST_F(BatchTest, AGenTypeOutsideOneToSevenRunsTheStartMode) {
+  for (int genType : {0, 8}) {
+    std::string out = InWork("mode" + std::to_string(genType));
+    BatchResult result = Run({SettingsFileOf(SetupOf("1", "2", out, genType))});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(ReadFileBytes(out + ".csv"), "\"00000001.0001\",\"00000001.0002\"\r\n") << genType;
+  }
+}
+
+TEST_F(BatchTest, RefusedRunsCreateNothing) {
+  struct Case {
+    std::string records, items, name;
+    std::string_view message;
+  };
+  const std::vector<Case> cases = {
+      {"0", "1", "x", msg::kRecordCountBelowOne},
+      {"abc", "1", "x", msg::kRecordCountBelowOne},
+      {"3", "", "x", msg::kItemCountBelowOne},
+      {"1600000000", "39", "x", msg::kSizeOverLimit},
+      {"1", "1", "", msg::kFileNameEmpty},
+      {"1", "1", "D:\\out\\x.csv", msg::kOutputOpenFailed},
+      {"1", "1", "/nonexistent-folder/x.csv", msg::kOutputOpenFailed},
+  };
+  for (const Case& c : cases) {
+    std::string name = c.name == "x" ? InWork("x") : c.name;
+    BatchResult result = Run({"-y", SettingsFileOf(SetupOf(c.records, c.items, name, 1))});
+    EXPECT_EQ(result.exitStatus, 1) << c.message;
+    EXPECT_EQ(result.err, std::string(c.message) + "\n");
+    EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"}) << c.message;
+  }
+}
+
+TEST_F(BatchTest, SettingsFilesThatCannotBeReadChangeNothing) {
+  for (std::string path : {InWork("missing.ini"), Work()}) {
+    BatchResult result = Run({path});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, std::string(msg::kSettingsCannotOpen) + "\n");
+  }
+  WriteFileBytes(InWork("long.ini"), "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n1\r\n" +
+                                         std::string(300, 'n') + "\r\n1\r\n");
+  BatchResult result = Run({"-y", InWork("long.ini")});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err,
+            "設定ファイルが開けません。\n\n4行目が長すぎます（改行を含めて255バイトまで）。\n");
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"long.ini"});
+}
+
+TEST_F(BatchTest, ReportsUsageErrorsWithStatus2) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {}, {"a.ini", "b.ini"}, {"--bogus", "a.ini"}, {"a.ini", "-o"}}) {
+    BatchResult result = Run(args);
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_TRUE(result.err.starts_with("rowsmith-batch: ")) << result.err;
+    EXPECT_TRUE(result.err.ends_with("Try 'rowsmith-batch --help' for more information.\n"));
+  }
+  std::string settings = SettingsFileOf(SetupOf("1", "1", InWork("x"), 1));
+  BatchResult result = Run({"-o", "\xF0\x9F\x98\x80.csv", settings});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_NE(result.err.find("cannot be written in code page 932"), std::string::npos);
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
+}
+
+TEST_F(BatchTest, PrintsHelpAndVersionOnStdout) {
+  BatchResult help = Run({"--help"});
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"));
+  EXPECT_EQ(help.err, "");
+  BatchResult version = Run({"--version"});
+  EXPECT_EQ(version.exitStatus, 0);
+  EXPECT_EQ(version.out, "rowsmith-batch (ロウスミス) 2.4\n");
+}
+
+}  // namespace
+}  // namespace rowsmith
