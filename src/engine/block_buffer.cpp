@@ -15,7 +15,7 @@ bool BlockBuffer::Allocate(size_t blockBytes) {
   return true;
 }
 
-void BlockBuffer::Append(const char* data, size_t size) {
+void BlockBuffer::AppendInPieces(const char* data, size_t size) {
   while (size > 0) {
     if (cursor_ == limit_) Spill();
     size_t piece = std::min(size, static_cast<size_t>(limit_ - cursor_));
@@ -31,6 +31,11 @@ void BlockBuffer::Spill() {
   // Failed() at the end of the record and stops.
   if (!failed_ && cursor_ > start_) failed_ = !sink_.Write(start_, cursor_ - start_);
   cursor_ = start_;
+}
+
+void BlockBuffer::WriteThrough(const char* data, size_t size) {
+  Spill();
+  if (!failed_ && size > 0) failed_ = !sink_.Write(data, size);
 }
 
 bool BlockBuffer::Flush() {

@@ -30,7 +30,14 @@ class BlockBuffer {
   void Advance(size_t size) { cursor_ += size; }
   void AdvanceTo(char* end) { cursor_ = end; }
 
-  void Append(const char* data, size_t size);
+  void Append(const char* data, size_t size) {
+    if (static_cast<size_t>(limit_ - cursor_) >= size) {
+      std::memcpy(cursor_, data, size);
+      cursor_ += size;
+    } else {
+      AppendInPieces(data, size);
+    }
+  }
   void Append(char c) { *Room(1) = c; ++cursor_; }
 
   // Called between records: a full block goes out here, so blocks end on record
@@ -39,12 +46,22 @@ class BlockBuffer {
     if (cursor_ >= blockEnd_) Spill();
   }
 
+  // Writes out what is held, then `data` as it is, without copying it into the
+  // block: for output that is ready made, such as a block of constant lines.
+  void WriteThrough(const char* data, size_t size);
+
+  // The whole storage, for a writer that makes its output in place and writes it
+  // with WriteThrough instead of appending (nothing else may be held meanwhile).
+  char* Storage() { return start_; }
+  size_t Capacity() const { return static_cast<size_t>(limit_ - start_); }
+
   // Writes out everything held. False once any write of the run has failed.
   bool Flush();
   bool Failed() const { return failed_; }
 
  private:
   void Spill();
+  void AppendInPieces(const char* data, size_t size);
 
   ByteSink& sink_;
   std::unique_ptr<char[]> storage_;

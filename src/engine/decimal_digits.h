@@ -17,31 +17,40 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
   return pairs;
 }();
 
-// Writes `value` (< 10^width) as exactly `width` digits with leading zeros.
-inline void WriteFixedDigits(char* out, uint64_t value, int width) {
-  while (width >= 2) {
-    width -= 2;
-    std::memcpy(out + width, kDigitPairs.data() + 2 * (value % 100), 2);
+// Writes `value` (< 10^kWidth) as exactly kWidth digits with leading zeros.
+template <int kWidth>
+inline void WriteFixedDigits(char* out, uint64_t value) {
+  for (int at = kWidth - 2; at >= 0; at -= 2) {
+    std::memcpy(out + at, kDigitPairs.data() + 2 * (value % 100), 2);
     value /= 100;
   }
-  if (width == 1) out[0] = static_cast<char>('0' + value % 10);
+  if constexpr (kWidth % 2 == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
-// Number of decimal digits of `value` (1 for 0).
+// Number of decimal digits of `value` (1 for 0), for values below 10^10.
 inline int DigitCount(uint64_t value) {
-  int count = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++count;
-  }
-  return count;
+  return 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000) +
+         (value >= 100000) + (value >= 1000000) + (value >= 10000000) + (value >= 100000000) +
+         (value >= 1000000000);
 }
 
-// Writes `value` with at least `minWidth` digits; returns the number written.
+// Writes `value` (< 10^10) with at least `minWidth` (<= 10) digits straight to
+// `out` and returns how many it wrote.
 inline int WriteDigits(char* out, uint64_t value, int minWidth) {
   int width = DigitCount(value);
   if (width < minWidth) width = minWidth;
-  WriteFixedDigits(out, value, width);
+  switch (width) {
+    case 1: WriteFixedDigits<1>(out, value); break;
+    case 2: WriteFixedDigits<2>(out, value); break;
+    case 3: WriteFixedDigits<3>(out, value); break;
+    case 4: WriteFixedDigits<4>(out, value); break;
+    case 5: WriteFixedDigits<5>(out, value); break;
+    case 6: WriteFixedDigits<6>(out, value); break;
+    case 7: WriteFixedDigits<7>(out, value); break;
+    case 8: WriteFixedDigits<8>(out, value); break;
+    case 9: WriteFixedDigits<9>(out, value); break;
+    default: WriteFixedDigits<10>(out, value); break;
+  }
   return width;
 }
 
@@ -56,7 +65,7 @@ class EightDigitCounter {
 
   void Set(uint64_t value) {
     value %= kModulus;
-    WriteFixedDigits(digits_, value, 8);
+    WriteFixedDigits<8>(digits_, value);
     shown_ = WidthOf(value);
   }
 

@@ -1,6 +1,7 @@
 #include "engine/field_value.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/decimal_digits.h"
 #include "model/data_type.h"
@@ -16,6 +17,26 @@ uint64_t Reduce(int64_t value, uint64_t modulus) {
 
 void AppendText(std::string_view text, BlockBuffer& out) { out.Append(text.data(), text.size()); }
 
+constexpr uint64_t kKanaRows = 16;
+constexpr uint64_t kAlnumRows = 9;
+constexpr uint64_t kPrefectures = 47;
+
+uint64_t RowCountOf(int32_t typeNo) {
+  switch (typeNo) {
+    case DT_HIRAGANA:
+    case DT_KATAKANA:
+    case DT_HALF_KANA:
+      return kKanaRows;
+    case DT_FULL_ALNUM:
+    case DT_HALF_ALNUM:
+      return kAlnumRows;
+    case DT_PREFECTURE:
+      return kPrefectures;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 int32_t EffectiveSerialLength(int32_t dataLen) {
@@ -30,55 +51,61 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
 }
 
 FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& clock)
-    : items_(items), dates_(clock) {
-  serials_.reserve(static_cast<size_t>(items.Count()));
-  for (int32_t i = 0; i < items.Count(); ++i) {
-    const ItemDef& item = items.At(i);
-    int32_t length = EffectiveSerialLength(item.nDataLen);
-    uint64_t modulus = static_cast<uint64_t>(PowersOfTen[length]);
-    int width = item.nTypeNo == DT_SERIAL_FIXED ? std::max(length, 1) : 1;
-    serials_.push_back(Serial{modulus, SerialValue(item.nDataLen, item.nInitValue, 0, 1),
-                              Reduce(item.nIncrement, modulus), width});
-  }
+    : dates_(clock) {
+  prepared_.reserve(static_cast<size_t>(items.Count()));
+  for (int32_t i = 0; i < items.Count(); ++i) prepared_.push_back(Prepare(items.At(i)));
 }
 
-void FieldValueGenerator::AppendSerial(Serial& serial, uint64_t recordNo, BlockBuffer& out) {
-  uint64_t value;
-  if (serial.lastRecord != 0 && recordNo == serial.lastRecord + 1) {
-    // Writers go record by record: one addition instead of a multiplication and a division.
-    value = serial.lastValue + serial.step;
-    if (value >= serial.modulus) value -= serial.modulus;
-  } else {
-    value = (serial.start + serial.step * ((recordNo - 1) % serial.modulus)) % serial.modulus;
+FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) {
+  Prepared prepared{item.nTypeNo, item.szText, RowTable(item.nTypeNo)};
+  if (prepared.rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
+  if (item.nTypeNo == DT_SERIAL || item.nTypeNo == DT_SERIAL_FIXED) {
+    int32_t length = EffectiveSerialLength(item.nDataLen);
+    prepared.modulus = static_cast<uint64_t>(PowersOfTen[length]);
+    prepared.start = SerialValue(item.nDataLen, item.nInitValue, 0, 1);
+    prepared.step = Reduce(item.nIncrement, prepared.modulus);
+    prepared.width = item.nTypeNo == DT_SERIAL_FIXED ? std::max(length, 1) : 1;
   }
-  serial.lastRecord = recordNo;
-  serial.lastValue = value;
+  return prepared;
+}
+
+void FieldValueGenerator::AppendSerial(Prepared& item, uint64_t recordNo, BlockBuffer& out) {
+  uint64_t value;
+  if (item.lastRecord != 0 && recordNo == item.lastRecord + 1) {
+    // Writers go record by record: one addition instead of a multiplication and a division.
+    value = item.lastValue + item.step;
+    if (value >= item.modulus) value -= item.modulus;
+  } else {
+    value = (item.start + item.step * ((recordNo - 1) % item.modulus)) % item.modulus;
+  }
+  item.lastRecord = recordNo;
+  item.lastValue = value;
   char* at = out.Room(20);
-  out.Advance(static_cast<size_t>(WriteDigits(at, value, serial.width)));
+  out.Advance(static_cast<size_t>(WriteDigits(at, value, item.width)));
 }
 
 void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex,
                                            BlockBuffer& out) {
-  const ItemDef& item = items_.At(itemIndex);
-  switch (item.nTypeNo) {
+  Prepared& item = prepared_[static_cast<size_t>(itemIndex)];
+  switch (item.typeNo) {
     case DT_SERIAL:
     case DT_SERIAL_FIXED:
-      AppendSerial(serials_[static_cast<size_t>(itemIndex)], recordNo, out);
+      AppendSerial(item, recordNo, out);
       return;
     case DT_PHONE: {
       char* at = out.Room(12);
       std::memcpy(at, "03-", 3);
-      WriteFixedDigits(at + 3, (recordNo / 10000) % 10000, 4);
+      WriteFixedDigits<4>(at + 3, (recordNo / 10000) % 10000);
       at[7] = '-';
-      WriteFixedDigits(at + 8, recordNo % 10000, 4);
+      WriteFixedDigits<4>(at + 8, recordNo % 10000);
       out.Advance(12);
       return;
     }
     case DT_POSTAL: {
       char* at = out.Room(8);
-      WriteFixedDigits(at, (recordNo / 10000) % 1000, 3);
+      WriteFixedDigits<3>(at, (recordNo / 10000) % 1000);
       at[3] = '-';
-      WriteFixedDigits(at + 4, recordNo % 10000, 4);
+      WriteFixedDigits<4>(at + 4, recordNo % 10000);
       out.Advance(8);
       return;
     }
@@ -88,21 +115,24 @@ void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex,
     case DT_TIME2:
     case DT_DATETIME1:
     case DT_DATETIME2:
-      AppendText(dates_.Now(item.nTypeNo), out);
+      AppendText(dates_.Now(item.typeNo), out);
       return;
     case DT_STRING:
-      AppendText(item.szText, out);
+      AppendText(item.text, out);
       return;
+    // The table sizes as constants: a division by a constant is a multiplication.
     case DT_HIRAGANA:
     case DT_KATAKANA:
     case DT_HALF_KANA:
+      AppendText(item.rows[recordNo % kKanaRows], out);
+      return;
     case DT_FULL_ALNUM:
     case DT_HALF_ALNUM:
-    case DT_PREFECTURE: {
-      std::span<const std::string> rows = RowTable(item.nTypeNo);
-      AppendText(rows[recordNo % rows.size()], out);
+      AppendText(item.rows[recordNo % kAlnumRows], out);
       return;
-    }
+    case DT_PREFECTURE:
+      AppendText(item.rows[recordNo % kPrefectures], out);
+      return;
     default:
       return;  // not a type code: nothing
   }

@@ -2,6 +2,8 @@
 // The value of one item for one record, appended bare (no quotes, no separator)
 // to the record being built.
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,20 +32,25 @@ class FieldValueGenerator {
   void AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out);
 
  private:
-  struct Serial {
-    uint64_t modulus;    // 10^length
-    uint64_t start;      // value of record 1
-    uint64_t step;       // increment, reduced into 0 .. modulus - 1
-    int width;           // digits printed at least
+  // What an item needs at every value, looked up once per run.
+  struct Prepared {
+    int32_t typeNo;
+    std::string_view text;               // DT_STRING
+    std::span<const std::string> rows;   // codes 12 to 17
+    // Serial numbers: value = (start + step * (recordNo - 1)) mod modulus.
+    uint64_t modulus = 1;
+    uint64_t start = 0;
+    uint64_t step = 0;
+    int width = 1;  // digits printed at least
     uint64_t lastRecord = 0;
     uint64_t lastValue = 0;
   };
 
-  void AppendSerial(Serial& serial, uint64_t recordNo, BlockBuffer& out);
+  static Prepared Prepare(const ItemDef& item);
+  static void AppendSerial(Prepared& item, uint64_t recordNo, BlockBuffer& out);
 
-  const ItemTable& items_;
   DateTimeTexts dates_;
-  std::vector<Serial> serials_;  // one per item; used by codes 1 and 2 only
+  std::vector<Prepared> prepared_;  // one per item of the table
 };
 
 }  // namespace rowsmith

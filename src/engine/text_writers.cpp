@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/column_plan.h"
+#include "engine/constant_lines.h"
 #include "engine/crt_random.h"
 #include "engine/field_value.h"
 #include "engine/writer_context.h"
@@ -12,22 +13,10 @@ namespace {
 
 void AppendLineEnd(BlockBuffer& out) { out.Append("\r\n", 2); }
 
-int WriteFilledLines(WriterContext& context, char fill) {
-  return RunRecords(context, [&](int64_t) {
-    for (int64_t left = context.columns; left > 0;) {
-      size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
-      std::memset(context.out.Room(piece), fill, piece);
-      context.out.Advance(piece);
-      left -= static_cast<int64_t>(piece);
-    }
-    AppendLineEnd(context.out);
-  });
-}
-
 }  // namespace
 
-int WriteTextZero(WriterContext& context) { return WriteFilledLines(context, '0'); }
-int WriteTextSpace(WriterContext& context) { return WriteFilledLines(context, ' '); }
+int WriteTextZero(WriterContext& context) { return WriteConstantLines(context, '0'); }
+int WriteTextSpace(WriterContext& context) { return WriteConstantLines(context, ' '); }
 
 int WriteTextRandom(WriterContext& context) {
   CrtRandom random;

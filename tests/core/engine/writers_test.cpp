@@ -95,7 +95,8 @@ ItemTable MixedItems() {
                 Item(5, DT_PREFECTURE), Item(6, DT_HIRAGANA), Item(7, DT_DATE1),
                 Item(9, DT_SERIAL_FIXED, 3, 990, 7), Item(9, DT_PHONE), Item(10, DT_FULL_ALNUM),
                 Item(12, DT_STRING, 0, 0, 0, std::string(127, 's')), Item(13, DT_DATETIME2),
-                Item(10001, DT_HALF_KANA), Item(20000, DT_KATAKANA), Item(0, DT_PHONE)});
+                Item(10001, DT_HALF_KANA), Item(20000, DT_KATAKANA), Item(40000, DT_POSTAL),
+                Item(0, DT_PHONE)});
 }
 
 class MatchesReference : public ::testing::TestWithParam<SizeCase> {};
@@ -121,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         {1, 2, 70000, kBlock}, {1, 37, 11, 1}, {1, 5, 3000, 100},
         {2, 250, 14, kBlock}, {2, 3, 10001, kBlock}, {2, 40, 13, 7}, {2, 60, 20000, kBlock},
         {3, 250, 14, kBlock}, {3, 3, 10001, kBlock}, {3, 40, 13, 7},
+        // Past the memory for ready-made cells: the rest go cell by cell.
+        {3, 2, 80000, kBlock},
         {4, 3, 1, kBlock}, {4, 1000, 4095, kBlock}, {4, 300, 4096, kBlock},
-        {4, 2, int64_t(kBlock) + 3, kBlock}, {4, 9, 9999, 100}, {5, 150, 10000, kBlock},
+        {4, 2, int64_t(kBlock) + 3, kBlock}, {4, 9, 9999, 100}, {4, 3, 8388, 100}, {5, 150, 10000, kBlock},
         {5, 2, 2 * int64_t(kBlock) - 2, kBlock}, {6, 150, 100, kBlock}, {6, 3, 10001, 1},
         {6, 2, int64_t(kBlock) + 5, kBlock}, {6, 5000, 1, kBlock},
         {7, 250, 14, kBlock}, {7, 3, 10001, kBlock}, {7, 40, 13, 7}, {7, 21000, 9, kBlock},

@@ -1,0 +1,67 @@
+#include "engine/constant_lines.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rowsmith {
+namespace {
+
+// Lines that fit in the block: whole copies of the line, written a block at a time.
+int WriteShortLines(WriterContext& context, const char* block, int64_t lineBytes,
+                    int64_t linesPerBlock) {
+  int64_t pending = 0;
+  auto writePending = [&] {
+    context.out.WriteThrough(block, static_cast<size_t>(pending * lineBytes));
+    pending = 0;
+    return !context.out.Failed();
+  };
+  for (int64_t record = 1; record <= context.records; ++record) {
+    if (++pending == linesPerBlock && !writePending()) return GEN_FAILED;
+    context.recordsDone = record;
+    if (!context.loop.AfterRecord(record)) return writePending() ? GEN_CANCELLED : GEN_FAILED;
+  }
+  return writePending() ? GEN_DONE : GEN_FAILED;
+}
+
+// Lines longer than the block: each line is written in pieces of fill, the last
+// piece ending in CR LF. `chunk` is `fillBytes` of fill followed by CR LF.
+int WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes) {
+  const int64_t wholeChunks = context.columns / fillBytes;
+  const int64_t rest = context.columns % fillBytes;
+  for (int64_t record = 1; record <= context.records; ++record) {
+    for (int64_t k = 0; k < wholeChunks; ++k) {
+      context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes));
+    }
+    context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + 2));
+    if (context.out.Failed()) return GEN_FAILED;
+    context.recordsDone = record;
+    if (!context.loop.AfterRecord(record)) return GEN_CANCELLED;
+  }
+  return GEN_DONE;
+}
+
+}  // namespace
+
+int WriteConstantLines(WriterContext& context, char fill) {
+  char* made = context.out.Storage();
+  const int64_t capacity = static_cast<int64_t>(context.out.Capacity());
+  const int64_t lineBytes = context.columns + 2;
+  if (lineBytes > capacity) {
+    const int64_t fillBytes = capacity - 2;
+    std::memset(made, fill, static_cast<size_t>(fillBytes));
+    std::memcpy(made + fillBytes, "\r\n", 2);
+    return WriteLongLines(context, made, fillBytes);
+  }
+  const int64_t linesPerBlock = capacity / lineBytes;
+  const int64_t madeBytes = linesPerBlock * lineBytes;
+  std::memset(made, fill, static_cast<size_t>(lineBytes - 2));
+  std::memcpy(made + lineBytes - 2, "\r\n", 2);
+  for (int64_t copied = lineBytes; copied < madeBytes;) {
+    int64_t piece = std::min(copied, madeBytes - copied);  // doubling copies
+    std::memcpy(made + copied, made, static_cast<size_t>(piece));
+    copied += piece;
+  }
+  return WriteShortLines(context, made, lineBytes, linesPerBlock);
+}
+
+}  // namespace rowsmith
