@@ -32,6 +32,8 @@ CancelOnInterrupt::~CancelOnInterrupt() {
   g_busy.store(nullptr);
 }
 
-bool CancelOnInterrupt::Interrupted() const { return g_interrupted.load(); }
+bool CancelOnInterrupt::Interrupted() const {
+  return g_interrupted.load();
+}
 
 }  // namespace rowsmith

@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
   rowsmith::ParsedCommandLine parsed = rowsmith::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr,
-                 "rowsmith-batch: %s\nTry 'rowsmith-batch --help' for more information.\n",
+    std::fprintf(stderr, "rowsmith-batch: %s\nTry 'rowsmith-batch --help' for more information.\n",
                  parsed.error.c_str());
     return rowsmith::kExitUsage;
   }

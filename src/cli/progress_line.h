@@ -7,8 +7,8 @@
 namespace rowsmith {
 
 struct ProgressSample {
-  int percent = 0;                      // the run's position, 0..100 (more is shown as 100)
-  double elapsedSeconds = 0;            // since the output was opened
+  int percent = 0;                       // the run's position, 0..100 (more is shown as 100)
+  double elapsedSeconds = 0;             // since the output was opened
   std::optional<uint64_t> bytesWritten;  // since then; unknown on systems that do not count
 };
 

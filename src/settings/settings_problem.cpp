@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::string_view kSaveRefused = "設定内容を保存できません。";
 
-std::string LineOf(int line) { return std::to_string(line) + "行目"; }
+std::string LineOf(int line) {
+  return std::to_string(line) + "行目";
+}
 
 }  // namespace
 

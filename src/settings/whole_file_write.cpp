@@ -13,7 +13,7 @@ namespace rowsmith {
 namespace {
 
 struct Target {
-  std::string path;              // the file to replace, links resolved
+  std::string path;               // the file to replace, links resolved
   std::optional<mode_t> oldMode;  // its permission bits when it exists
 };
 

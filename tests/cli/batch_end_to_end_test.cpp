@@ -23,7 +23,9 @@ using testing::ReadFileBytes;
 using testing::SetupOf;
 using testing::WriteFileBytes;
 
-std::string Done(const std::string& completedName) { return "【" + completedName + "】を作成しました。\n"; }
+std::string Done(const std::string& completedName) {
+  return "【" + completedName + "】を作成しました。\n";
+}
 
 std::string Repeat(const std::string& s, int times) {
   std::string out;
@@ -86,8 +88,8 @@ TEST_F(BatchTest, WritesTheSameBytesAsTheWindowWithItems) {
     setup.items.Add(ItemOf(3, DT_SERIAL_FIXED, "(3,995,-2)", 3, 995, -2));
     setup.items.Add(ItemOf(2, DT_STRING, Cp932Literal("固定の文字列")));
     int32_t itemNo = 4;
-    for (int32_t type : {DT_PHONE, DT_POSTAL, DT_HIRAGANA, DT_KATAKANA, DT_HALF_KANA,
-                         DT_FULL_ALNUM, DT_HALF_ALNUM, DT_PREFECTURE}) {
+    for (int32_t type : {DT_PHONE, DT_POSTAL, DT_HIRAGANA, DT_KATAKANA, DT_HALF_KANA, DT_FULL_ALNUM,
+                         DT_HALF_ALNUM, DT_PREFECTURE}) {
       setup.items.Add(ItemOf(itemNo++, type));
     }
     std::string settings = SettingsFileOf(setup);
@@ -193,8 +195,8 @@ TEST_F(BatchTest, SettingsFilesThatCannotBeReadChangeNothing) {
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, std::string(msg::kSettingsCannotOpen) + "\n");
   }
-  WriteFileBytes(InWork("long.ini"), "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n1\r\n" +
-                                         std::string(300, 'n') + "\r\n1\r\n");
+  WriteFileBytes(InWork("long.ini"),
+                 "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n1\r\n" + std::string(300, 'n') + "\r\n1\r\n");
   BatchResult result = Run({"-y", InWork("long.ini")});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err,

@@ -49,7 +49,9 @@ BatchProcess::~BatchProcess() {
   }
 }
 
-void BatchProcess::Interrupt() const { ::kill(pid_, SIGINT); }
+void BatchProcess::Interrupt() const {
+  ::kill(pid_, SIGINT);
+}
 
 BatchResult BatchProcess::Wait() {
   int status = 0;

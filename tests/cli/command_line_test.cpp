@@ -7,7 +7,9 @@
 namespace rowsmith {
 namespace {
 
-ParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+ParsedCommandLine Parse(std::vector<std::string_view> args) {
+  return ParseCommandLine(args);
+}
 
 TEST(ParseCommandLine, TakesEveryFormOfTheOptions) {
   struct Case {

@@ -21,10 +21,13 @@ TEST(OutputNameFromArgument, ConvertsToCodePage932) {
 
 TEST(OutputNameFromArgument, RefusesWhatCodePage932CannotHoldExactly) {
   EXPECT_EQ(OutputNameFromArgument("\xF0\x9F\x98\x80.csv", "/tmp"), std::nullopt);  // an emoji
-  EXPECT_EQ(OutputNameFromArgument("ok.csv", "/tmp/\xFF"), std::nullopt);        // not UTF-8
+  EXPECT_EQ(OutputNameFromArgument("ok.csv", "/tmp/\xFF"), std::nullopt);           // not UTF-8
   // Characters that code page 932 folds into another: the file would get another name.
   EXPECT_EQ(OutputNameFromArgument("\xE2\x80\x94.csv", "/tmp"), std::nullopt);  // em dash
-  EXPECT_EQ(OutputNameFromArgument("\xC2\xA5" "100.csv", "/tmp"), std::nullopt);   // yen sign
+  EXPECT_EQ(OutputNameFromArgument("\xC2\xA5"
+                                   "100.csv",
+                                   "/tmp"),
+            std::nullopt);  // yen sign
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(FormatProgressLine, ShowsPercentRateAndTimeLeft) {
 
 TEST(IsYesAnswer, AcceptsYAndYesOnly) {
   for (const char* yes : {"y", "Y", "yes", " YES \r"}) EXPECT_TRUE(IsYesAnswer(yes)) << yes;
-  for (const char* no : {"", "n", "no", "yess", "y e s", "はい"}) EXPECT_FALSE(IsYesAnswer(no)) << no;
+  for (const char* no : {"", "n", "no", "yess", "y e s", "はい"})
+    EXPECT_FALSE(IsYesAnswer(no)) << no;
 }
 
 // A host writing to a temporary file and reading its answers from a pipe.

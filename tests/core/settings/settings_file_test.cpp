@@ -94,12 +94,12 @@ TEST_F(SettingsFileTest, WritesThroughASymbolicLinkAndKeepsIt) {
 TEST_F(SettingsFileTest, ReportsAPlaceThatCannotBeWritten) {
   fs::create_directory(PathOf("folder.ini"));
   fs::create_symlink("missing-target.ini", PathOf("dangling.ini"));
-  for (std::string path : {PathOf("no-such-folder/x.ini"), PathOf("folder.ini"),
-                           PathOf("dangling.ini")}) {
+  for (std::string path :
+       {PathOf("no-such-folder/x.ini"), PathOf("folder.ini"), PathOf("dangling.ini")}) {
     ScriptedHost host;
     EXPECT_FALSE(SaveSettingsFile(path, testing::WorkedExampleSetup(), host)) << path;
-    EXPECT_EQ(host.Calls(), std::vector<HostCall>{Message(msg::kSettingsOpenForWriteFailed,
-                                                          MessageIcon::Error)})
+    EXPECT_EQ(host.Calls(),
+              std::vector<HostCall>{Message(msg::kSettingsOpenForWriteFailed, MessageIcon::Error)})
         << path;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"dangling.ini", "folder.ini"}));
@@ -112,7 +112,8 @@ TEST_F(SettingsFileTest, LeavesAReadOnlyFileAlone) {
   fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
   EXPECT_FALSE(SaveSettingsFile(path, testing::WorkedExampleSetup(), host_));
   EXPECT_EQ(Slurp(path), "old");
-  EXPECT_EQ(host_.Messages(), std::vector<std::string>{std::string(msg::kSettingsOpenForWriteFailed)});
+  EXPECT_EQ(host_.Messages(),
+            std::vector<std::string>{std::string(msg::kSettingsOpenForWriteFailed)});
 }
 
 // A file size limit makes every write past it fail with EFBIG, as a full disk would.
@@ -154,9 +155,10 @@ TEST_F(SettingsFileTest, ARefusedSetUpWritesNothing) {
   setup.outputNameText = std::string(300, 'n');
   EXPECT_FALSE(SaveSettingsFile(path, setup, host_));
   EXPECT_EQ(Slurp(path), "previous contents");
-  EXPECT_EQ(host_.Calls(), std::vector<HostCall>{Message(
-                               "設定内容を保存できません。\n\nファイル名が長すぎます（253バイトまで）。",
-                               MessageIcon::Warning)});
+  EXPECT_EQ(host_.Calls(),
+            std::vector<HostCall>{
+                Message("設定内容を保存できません。\n\nファイル名が長すぎます（253バイトまで）。",
+                        MessageIcon::Warning)});
 }
 
 TEST_F(SettingsFileTest, OpensWhatItSaved) {
@@ -178,8 +180,8 @@ TEST_F(SettingsFileTest, TellsAboutThePreviousFormatAndConvertsIt) {
   auto opened = OpenSettingsFile(path, host_);
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->items.At(0).nTypeNo, 17);
-  EXPECT_EQ(host_.Calls(), std::vector<HostCall>{Message(msg::kSettingsPreviousVersion,
-                                                         MessageIcon::Question)});
+  EXPECT_EQ(host_.Calls(),
+            std::vector<HostCall>{Message(msg::kSettingsPreviousVersion, MessageIcon::Question)});
   EXPECT_EQ(OpenedMessage(opened->variant), msg::kSettingsOpenedUpgrade);
 }
 
@@ -206,8 +208,8 @@ TEST_F(SettingsFileTest, CannotOpenMissingFilesOrFolders) {
   for (std::string path : {PathOf("missing.ini"), dir_.string()}) {
     ScriptedHost host;
     EXPECT_FALSE(OpenSettingsFile(path, host));
-    EXPECT_EQ(host.Calls(), std::vector<HostCall>{Message(msg::kSettingsCannotOpen,
-                                                          MessageIcon::Error)});
+    EXPECT_EQ(host.Calls(),
+              std::vector<HostCall>{Message(msg::kSettingsCannotOpen, MessageIcon::Error)});
   }
 }
 

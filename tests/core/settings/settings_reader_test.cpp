@@ -18,7 +18,8 @@ std::string CrLfLines(std::initializer_list<std::string> lines) {
   return out;
 }
 
-std::string Block(int itemNo, int typeNo, const std::string& name = "n", const std::string& text = "t") {
+std::string Block(int itemNo, int typeNo, const std::string& name = "n",
+                  const std::string& text = "t") {
   return CrLfLines({std::to_string(itemNo), std::to_string(typeNo), name, text, "1", "2", "3"});
 }
 
@@ -47,7 +48,8 @@ Setup Applied(const OpenedSettings& opened) {
 Setup RoundTrip(const Setup& setup) {
   FormattedSettings formatted = FormatSettings(setup);
   EXPECT_FALSE(formatted.problem);
-  std::string bytes = std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
+  std::string bytes =
+      std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
   EXPECT_EQ(VariantOfHeader(bytes), SETTINGS_CURRENT);
   return Applied(ParsedOk(bytes, SETTINGS_CURRENT));
 }
@@ -122,9 +124,8 @@ TEST(ParseSettings, ConvertsTypeCodesOfThePreviousFormatOnly) {
 }
 
 TEST(ParseSettings, HeaderlessTakesTheFirstLineAsTheRecordCount) {
-  OpenedSettings opened = ParsedOk("[ROWSMITH_DEFINE_FILE2]\n" + CrLfLines({"2", "x", "5"}) +
-                                       Block(1, 6),
-                                   SETTINGS_HEADERLESS);
+  OpenedSettings opened = ParsedOk(
+      "[ROWSMITH_DEFINE_FILE2]\n" + CrLfLines({"2", "x", "5"}) + Block(1, 6), SETTINGS_HEADERLESS);
   EXPECT_EQ(opened.recordCountText, "[ROWSMITH_DEFINE_FILE2");  // its last character lost
   EXPECT_EQ(opened.itemCountText, "2");
   EXPECT_EQ(opened.outputNameText, "x");
@@ -135,7 +136,9 @@ TEST(ParseSettings, HeaderlessTakesTheFirstLineAsTheRecordCount) {
 }
 
 TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
-  std::string file = "123\n45\nname.csv\n3\n" "12\n7\nab\ncde\n8\n1\n25\n";
+  std::string file =
+      "123\n45\nname.csv\n3\n"
+      "12\n7\nab\ncde\n8\n1\n25\n";
   OpenedSettings opened = ParsedOk(file, SETTINGS_HEADERLESS);
   EXPECT_EQ(opened.recordCountText, "12");
   EXPECT_EQ(opened.itemCountText, "4");
@@ -146,9 +149,9 @@ TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
 }
 
 TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
-  OpenedSettings opened = ParsedOk(kHeader + CrLfLines({"1", "2", "o", "1"}) +
-                                       CrLfLines({"1", "2", "n", "t", "3", "4"}) + "567",
-                                   SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(
+      kHeader + CrLfLines({"1", "2", "o", "1"}) + CrLfLines({"1", "2", "n", "t", "3", "4"}) + "567",
+      SETTINGS_CURRENT);
   ASSERT_EQ(opened.items.Count(), 1);
   EXPECT_EQ(opened.items.At(0).nIncrement, 5);
 }
@@ -191,8 +194,8 @@ TEST(ParseSettings, KeepsTheOrderAndRepeatedItemNumbers) {
 
 TEST(ParseSettings, AcceptsTheLongestLinesAndTextsAndAFullTable) {
   std::string longBox(kMaxBoxTextBytes, 'b');
-  std::string items = Repeat(Block(1, 11, std::string(127, 'n'), std::string(127, 't')),
-                             ItemTable::kCapacity);
+  std::string items =
+      Repeat(Block(1, 11, std::string(127, 'n'), std::string(127, 't')), ItemTable::kCapacity);
   std::string file = kHeader + CrLfLines({longBox, "1", "o", "1"}) + items + CrLfLines({"1", "2"});
   OpenedSettings opened = ParsedOk(file, SETTINGS_CURRENT);
   EXPECT_EQ(opened.recordCountText, longBox);
@@ -235,14 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SETTINGS_CURRENT, ReadProblem::NulByte, 6},
         RefusedFile{"NulInTheFileName", kHeader + CrLfLines({"1", "1", std::string("a\0b", 3)}),
                     SETTINGS_CURRENT, ReadProblem::NulByte, 4},
-        RefusedFile{"TypeNameOf128Bytes", kHeader + kSetupLines + Block(1, 1, std::string(128, 'n')),
-                    SETTINGS_CURRENT, ReadProblem::TextTooLong, 8},
+        RefusedFile{"TypeNameOf128Bytes",
+                    kHeader + kSetupLines + Block(1, 1, std::string(128, 'n')), SETTINGS_CURRENT,
+                    ReadProblem::TextTooLong, 8},
         RefusedFile{"StringOf128Bytes",
                     kHeader + kSetupLines + Block(1, 1, "n", std::string(128, 't')),
                     SETTINGS_CURRENT, ReadProblem::TextTooLong, 9},
         RefusedFile{"FileNameNotCodePage932", kHeader + CrLfLines({"1", "1", "c:\\\xFF.csv"}),
                     SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
-        RefusedFile{"HalfACharacterLeftByAnLfOnlyLine", "1\n1\n" "\x95\xB6\n",
+        RefusedFile{"HalfACharacterLeftByAnLfOnlyLine",
+                    "1\n1\n"
+                    "\x95\xB6\n",
                     SETTINGS_HEADERLESS, ReadProblem::NotCp932, 3},
         RefusedFile{"MoreThan1000Blocks",
                     kHeader + kSetupLines + Repeat(Block(1, 1), ItemTable::kCapacity + 1),

@@ -92,14 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                       s.items.Add(item);
                     },
                     kRefused + "項目番号2の文字列が長すぎます（127バイトまで）。"},
-        RefusedCase{"TypeNameNotCodePage932",
-                    [](Setup& s) {
-                      s.genType = 7;
-                      s.items.Clear();
-                      s.items.Add({4, 1, "\x81", "", 0, 0, 0});
-                    },
-                    kRefused +
-                        "アイテム番号4の種類名にShift_JIS（コードページ932）で表せない文字があります。"}),
+        RefusedCase{
+            "TypeNameNotCodePage932",
+            [](Setup& s) {
+              s.genType = 7;
+              s.items.Clear();
+              s.items.Add({4, 1, "\x81", "", 0, 0, 0});
+            },
+            kRefused +
+                "アイテム番号4の種類名にShift_JIS（コードページ932）で表せない文字があります。"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
