@@ -4,7 +4,7 @@
 
 #include "engine/column_plan.h"
 #include "engine/constant_lines.h"
-#include "engine/crt_random.h"
+#include "engine/random_text.h"
 #include "engine/field_value.h"
 #include "engine/writer_context.h"
 
@@ -23,10 +23,7 @@ int WriteTextRandom(WriterContext& context) {
   return RunRecords(context, [&](int64_t) {
     for (int64_t left = context.columns; left > 0;) {
       size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
-      char* at = context.out.Room(piece);
-      for (size_t k = 0; k < piece; ++k) {
-        at[k] = RandomAlphabet[static_cast<size_t>(random.Next() % 62)];
-      }
+      FillRandomText(random, context.out.Room(piece), piece);
       context.out.Advance(piece);
       left -= static_cast<int64_t>(piece);
     }
