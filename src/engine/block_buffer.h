@@ -1,11 +1,15 @@
 #pragma once
-// Records are built straight into one large block that is written out when it
+// Records are built straight into a large block that is written out when it
 // fills, so a run makes a few large writes instead of one per record. A record
-// longer than the block simply streams through it in pieces.
+// longer than the block simply streams through it in pieces. Once a first block
+// has filled, blocks are written on a thread of their own while the next one
+// is built in a second block.
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "engine/background_writer.h"
 #include "engine/byte_sink.h"
 
 namespace rowsmith {
@@ -17,6 +21,7 @@ class BlockBuffer {
   static constexpr size_t kMaxPiece = 4096;
 
   explicit BlockBuffer(ByteSink& sink) : sink_(sink) {}
+  ~BlockBuffer();
 
   // False when the memory cannot be had. `blockBytes` is smaller only in tests.
   bool Allocate(size_t blockBytes = kBlockBytes);
@@ -50,26 +55,34 @@ class BlockBuffer {
   // block: for output that is ready made, such as a block of constant lines.
   void WriteThrough(const char* data, size_t size);
 
-  // The whole storage, for a writer that makes its output in place and writes it
-  // with WriteThrough instead of appending (nothing else may be held meanwhile).
+  // The current block's whole storage, for a writer that makes its output in
+  // place and writes it with WriteThrough instead of appending.
   char* Storage() { return start_; }
   size_t Capacity() const { return static_cast<size_t>(limit_ - start_); }
 
-  // Writes out everything held. False once any write of the run has failed.
+  // Writes out everything held and waits until it is written. False once any
+  // write of the run has failed.
   bool Flush();
+  // A failed write is noticed here at the latest one block after it happened;
+  // everything made after it is discarded.
   bool Failed() const { return failed_; }
 
  private:
   void Spill();
   void AppendInPieces(const char* data, size_t size);
+  void UseBlock(char* block);
+  void WaitForWriter();
 
   ByteSink& sink_;
-  std::unique_ptr<char[]> storage_;
+  std::unique_ptr<char[]> storage_;  // two blocks of blockBytes + kMaxPiece
+  size_t blockBytes_ = 0;
   char* start_ = nullptr;
   char* cursor_ = nullptr;
   char* blockEnd_ = nullptr;
   char* limit_ = nullptr;
   bool failed_ = false;
+  bool writerTried_ = false;
+  std::optional<BackgroundWriter> writer_;
 };
 
 }  // namespace rowsmith

@@ -30,9 +30,9 @@ TEST(BlockBuffer, WritesWholeRecordsOnceTheBlockIsFull) {
     out.Append("abcd\r\n", 6);
     out.EndRecord();
   }
-  EXPECT_EQ(sink.writes, (std::vector<std::string>{"abcd\r\nabcd\r\n", "abcd\r\nabcd\r\n"}));
   EXPECT_TRUE(out.Flush());
-  EXPECT_EQ(sink.writes.back(), "abcd\r\n");
+  EXPECT_EQ(sink.writes,
+            (std::vector<std::string>{"abcd\r\nabcd\r\n", "abcd\r\nabcd\r\n", "abcd\r\n"}));
   EXPECT_TRUE(out.Flush());  // nothing held: no empty write
   EXPECT_EQ(sink.writes.size(), 3u);
 }
@@ -53,19 +53,34 @@ TEST(BlockBuffer, RecordsLongerThanTheBlockStreamThrough) {
   EXPECT_EQ(joined, record);
 }
 
-TEST(BlockBuffer, AFailedWriteStaysFailed) {
+TEST(BlockBuffer, AFailedWriteIsNoticedOneBlockLaterAtTheLatest) {
   RecordingSink sink(1);
   BlockBuffer out(sink);
   ASSERT_TRUE(out.Allocate(4));
-  out.Append("12345", 5);
-  out.EndRecord();
-  EXPECT_FALSE(out.Failed());
-  out.Append("67890", 5);
-  out.EndRecord();
+  int records = 0;
+  while (!out.Failed() && records < 10) {
+    out.Append("12345", 5);
+    out.EndRecord();
+    ++records;
+  }
   EXPECT_TRUE(out.Failed());
+  EXPECT_LE(records, 3);
   out.Append("x", 1);
   EXPECT_FALSE(out.Flush());
   EXPECT_EQ(sink.writes, std::vector<std::string>{"12345"});
+}
+
+TEST(BlockBuffer, WriteThroughComesAfterEverythingHeld) {
+  RecordingSink sink;
+  BlockBuffer out(sink);
+  ASSERT_TRUE(out.Allocate(4));
+  for (int i = 0; i < 3; ++i) {
+    out.Append("held!", 5);
+    out.EndRecord();
+  }
+  out.WriteThrough("made", 4);
+  EXPECT_TRUE(out.Flush());
+  EXPECT_EQ(sink.writes, (std::vector<std::string>{"held!", "held!", "held!", "made"}));
 }
 
 }  // namespace
