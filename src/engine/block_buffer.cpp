@@ -54,7 +54,8 @@ void BlockBuffer::Spill() {
     failed_ = true;
     return;
   }
-  char* other = start_ == storage_.get() ? storage_.get() + blockBytes_ + kMaxPiece : storage_.get();
+  char* other =
+      start_ == storage_.get() ? storage_.get() + blockBytes_ + kMaxPiece : storage_.get();
   UseBlock(other);
 }
 

@@ -43,7 +43,10 @@ class BlockBuffer {
       AppendInPieces(data, size);
     }
   }
-  void Append(char c) { *Room(1) = c; ++cursor_; }
+  void Append(char c) {
+    *Room(1) = c;
+    ++cursor_;
+  }
 
   // Called between records: a full block goes out here, so blocks end on record
   // boundaries whenever records are shorter than a block.

@@ -1,5 +1,7 @@
 #include "engine/byte_sink.h"
 
+#include "platform/file_io.h"
+
 namespace rowsmith {
 namespace {
 

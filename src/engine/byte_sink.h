@@ -1,10 +1,8 @@
 #pragma once
-// Where finished blocks of output go: the output file in a run, a string in tests.
+// Where finished blocks of output go.
 #include <cstddef>
 #include <memory>
 #include <string>
-
-#include "platform/file_io.h"
 
 namespace rowsmith {
 
@@ -30,14 +28,5 @@ class OutputOpener {
 };
 
 std::unique_ptr<OutputStream> OpenOutputFile(const std::string& nativePath);
-
-class StringSink final : public ByteSink {
- public:
-  bool Write(const char* data, size_t size) override {
-    bytes.append(data, size);
-    return true;
-  }
-  std::string bytes;
-};
 
 }  // namespace rowsmith

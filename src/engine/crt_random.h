@@ -17,12 +17,9 @@ class CrtRandom {
   static constexpr uint32_t kIncrement = 2531011;
 
   // 0..32767.
-  int Next() { return static_cast<int>((NextState() >> 16) & 0x7FFF); }
-
-  // Advances by one draw and returns the new state; the draw is its bits 16..30.
-  uint32_t NextState() {
+  int Next() {
     state_ = state_ * kMultiplier + kIncrement;
-    return state_;
+    return static_cast<int>((state_ >> 16) & 0x7FFF);
   }
 
   uint32_t State() const { return state_; }

@@ -73,7 +73,9 @@ int WriteCsv(WriterContext& context, const std::vector<PlannedColumn>& plan, boo
 
 }  // namespace
 
-int WriteCsvEasy(WriterContext& context) { return WriteCsv(context, {}, true); }
+int WriteCsvEasy(WriterContext& context) {
+  return WriteCsv(context, {}, true);
+}
 
 int WriteCsvQuoted(WriterContext& context) {
   return WriteCsv(context, PlanColumns(context.items, context.columns), true);

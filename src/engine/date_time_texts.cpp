@@ -26,8 +26,7 @@ void DateTimeTexts::Format(int64_t seconds) {
   put(DT_TIME2, "%02d%02d%02d", t.hour, t.minute, t.second);
   put(DT_DATETIME1, "%04d/%02d/%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
       t.second);
-  put(DT_DATETIME2, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-      t.second);
+  put(DT_DATETIME2, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   seconds_ = seconds;
   formatted_ = true;
 }

@@ -40,16 +40,36 @@ inline int WriteDigits(char* out, uint64_t value, int minWidth) {
   int width = DigitCount(value);
   if (width < minWidth) width = minWidth;
   switch (width) {
-    case 1: WriteFixedDigits<1>(out, value); break;
-    case 2: WriteFixedDigits<2>(out, value); break;
-    case 3: WriteFixedDigits<3>(out, value); break;
-    case 4: WriteFixedDigits<4>(out, value); break;
-    case 5: WriteFixedDigits<5>(out, value); break;
-    case 6: WriteFixedDigits<6>(out, value); break;
-    case 7: WriteFixedDigits<7>(out, value); break;
-    case 8: WriteFixedDigits<8>(out, value); break;
-    case 9: WriteFixedDigits<9>(out, value); break;
-    default: WriteFixedDigits<10>(out, value); break;
+    case 1:
+      WriteFixedDigits<1>(out, value);
+      break;
+    case 2:
+      WriteFixedDigits<2>(out, value);
+      break;
+    case 3:
+      WriteFixedDigits<3>(out, value);
+      break;
+    case 4:
+      WriteFixedDigits<4>(out, value);
+      break;
+    case 5:
+      WriteFixedDigits<5>(out, value);
+      break;
+    case 6:
+      WriteFixedDigits<6>(out, value);
+      break;
+    case 7:
+      WriteFixedDigits<7>(out, value);
+      break;
+    case 8:
+      WriteFixedDigits<8>(out, value);
+      break;
+    case 9:
+      WriteFixedDigits<9>(out, value);
+      break;
+    default:
+      WriteFixedDigits<10>(out, value);
+      break;
   }
   return width;
 }

@@ -15,7 +15,9 @@ uint64_t Reduce(int64_t value, uint64_t modulus) {
   return static_cast<uint64_t>(r < 0 ? r + m : r);
 }
 
-void AppendText(std::string_view text, BlockBuffer& out) { out.Append(text.data(), text.size()); }
+void AppendText(std::string_view text, BlockBuffer& out) {
+  out.Append(text.data(), text.size());
+}
 
 constexpr uint64_t kKanaRows = 16;
 constexpr uint64_t kAlnumRows = 9;
@@ -84,8 +86,7 @@ void FieldValueGenerator::AppendSerial(Prepared& item, uint64_t recordNo, BlockB
   out.Advance(static_cast<size_t>(WriteDigits(at, value, item.width)));
 }
 
-void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex,
-                                           BlockBuffer& out) {
+void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out) {
   Prepared& item = prepared_[static_cast<size_t>(itemIndex)];
   switch (item.typeNo) {
     case DT_SERIAL:

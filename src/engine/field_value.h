@@ -35,8 +35,8 @@ class FieldValueGenerator {
   // What an item needs at every value, looked up once per run.
   struct Prepared {
     int32_t typeNo;
-    std::string_view text;               // DT_STRING
-    std::span<const std::string> rows;   // codes 12 to 17
+    std::string_view text;              // DT_STRING
+    std::span<const std::string> rows;  // codes 12 to 17
     // Serial numbers: value = (start + step * (recordNo - 1)) mod modulus.
     uint64_t modulus = 1;
     uint64_t start = 0;

@@ -23,13 +23,13 @@ enum class RunOutcome {
   Declined,    // the file exists and the user answered No
   OpenFailed,  // the output file could not be opened (or its name is too long / not mappable)
   Done,
-  Failed,      // a write, an allocation or the close failed; the partial file stays
-  Cancelled,   // whole records only
+  Failed,     // a write, an allocation or the close failed; the partial file stays
+  Cancelled,  // whole records only
 };
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
-  std::string completedName;  // code page 932, Windows form, once completed
+  std::string completedName;   // code page 932, Windows form, once completed
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
 };
 

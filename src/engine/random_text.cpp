@@ -31,7 +31,9 @@ const std::array<char, 32768> kCharOfDraw = [] {
   return table;
 }();
 
-char CharOf(uint32_t state) { return kCharOfDraw[(state >> 16) & 0x7FFF]; }
+char CharOf(uint32_t state) {
+  return kCharOfDraw[(state >> 16) & 0x7FFF];
+}
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void FillRandomText(CrtRandom& random, char* out, size_t count) {
     random.SetState(lanes[kLanes - 1]);
     count -= groups * kLanes;
   }
-  for (size_t k = 0; k < count; ++k) out[k] = CharOf(random.NextState());
+  for (size_t k = 0; k < count; ++k) out[k] = kCharOfDraw[static_cast<size_t>(random.Next())];
 }
 
 }  // namespace rowsmith

@@ -21,10 +21,6 @@ class RecordLoop {
     return busy_.load(std::memory_order_relaxed) != 0;
   }
 
-  // The next record whose end sends a progress position (0 when none will).
-  int64_t NextProgressRecord() const { return nextProgressRecord_; }
-  bool CancelRequested() const { return busy_.load(std::memory_order_relaxed) == 0; }
-
  private:
   void SendProgress() {
     host_.SetProgressPos(static_cast<int>(position_));

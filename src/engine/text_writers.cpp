@@ -4,19 +4,25 @@
 
 #include "engine/column_plan.h"
 #include "engine/constant_lines.h"
-#include "engine/random_text.h"
 #include "engine/field_value.h"
+#include "engine/random_text.h"
 #include "engine/writer_context.h"
 
 namespace rowsmith {
 namespace {
 
-void AppendLineEnd(BlockBuffer& out) { out.Append("\r\n", 2); }
+void AppendLineEnd(BlockBuffer& out) {
+  out.Append("\r\n", 2);
+}
 
 }  // namespace
 
-int WriteTextZero(WriterContext& context) { return WriteConstantLines(context, '0'); }
-int WriteTextSpace(WriterContext& context) { return WriteConstantLines(context, ' '); }
+int WriteTextZero(WriterContext& context) {
+  return WriteConstantLines(context, '0');
+}
+int WriteTextSpace(WriterContext& context) {
+  return WriteConstantLines(context, ' ');
+}
 
 int WriteTextRandom(WriterContext& context) {
   CrtRandom random;

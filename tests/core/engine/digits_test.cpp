@@ -1,7 +1,6 @@
-#include "engine/decimal_digits.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/decimal_digits.h"
 #include "engine/default_cells.h"
 #include "reference_writer.h"
 
@@ -46,7 +45,7 @@ TEST(ColumnDigits, CountsLikeFormattingFromScratch) {
 }
 
 TEST(DefaultCells, RecordNumbersPastEightDigitsWrap) {
-  StringSink sink;
+  testing::StringSink sink;
   BlockBuffer out(sink);
   ASSERT_TRUE(out.Allocate(16));
   RecordDigits record(99999999);
@@ -67,7 +66,7 @@ TEST(DefaultCells, RecordNumbersPastEightDigitsWrap) {
 }
 
 TEST(DefaultCells, RecordAndColumnPastTheirWidths) {
-  StringSink sink;
+  testing::StringSink sink;
   BlockBuffer out(sink);
   ASSERT_TRUE(out.Allocate());
   AppendDefaultCells(RecordDigits(123456789), 12345, 12345, false, out);

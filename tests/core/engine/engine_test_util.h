@@ -14,6 +14,16 @@
 
 namespace rowsmith::testing {
 
+// Collects everything written.
+class StringSink final : public ByteSink {
+ public:
+  bool Write(const char* data, size_t size) override {
+    bytes.append(data, size);
+    return true;
+  }
+  std::string bytes;
+};
+
 // 2024-03-05 07:08:09 (the fixed clock converts as UTC).
 inline constexpr int64_t kMarch5th2024 = 1709622489;
 
@@ -49,13 +59,27 @@ inline std::string WriteToString(int genType, int64_t records, int64_t columns,
   WriterContext context{records, columns, items, clock, out, loop};
   int status = -100;
   switch (genType) {
-    case 1: status = WriteCsvEasy(context); break;
-    case 2: status = WriteCsvQuoted(context); break;
-    case 3: status = WriteCsvBare(context); break;
-    case 4: status = WriteTextZero(context); break;
-    case 5: status = WriteTextSpace(context); break;
-    case 6: status = WriteTextRandom(context); break;
-    case 7: status = WriteTextItems(context); break;
+    case 1:
+      status = WriteCsvEasy(context);
+      break;
+    case 2:
+      status = WriteCsvQuoted(context);
+      break;
+    case 3:
+      status = WriteCsvBare(context);
+      break;
+    case 4:
+      status = WriteTextZero(context);
+      break;
+    case 5:
+      status = WriteTextSpace(context);
+      break;
+    case 6:
+      status = WriteTextRandom(context);
+      break;
+    case 7:
+      status = WriteTextItems(context);
+      break;
   }
   if (status != GEN_DONE) return "writer result " + std::to_string(status);
   return sink.bytes;

@@ -17,7 +17,7 @@ std::string ValuesOf(const ItemDef& item, std::initializer_list<uint64_t> record
                      const Clock& clock, const char* separator = "|") {
   ItemTable table = Table({item});
   FieldValueGenerator generator(table, clock);
-  StringSink sink;
+  testing::StringSink sink;
   BlockBuffer out(sink);
   EXPECT_TRUE(out.Allocate(64));
   bool first = true;
@@ -54,16 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AppendFieldValueTest,
     ::testing::Values(
         ValueCase{DT_SERIAL, 8, 1, 1, 1, "1"}, ValueCase{DT_SERIAL, 8, 1, 1, 2, "2"},
-        ValueCase{DT_SERIAL, 8, 1, 1, 17, "17"},
-        ValueCase{DT_SERIAL_FIXED, 8, 1, 1, 1, "00000001"},
+        ValueCase{DT_SERIAL, 8, 1, 1, 17, "17"}, ValueCase{DT_SERIAL_FIXED, 8, 1, 1, 1, "00000001"},
         ValueCase{DT_SERIAL_FIXED, 8, 1, 1, 17, "00000017"},
         ValueCase{DT_SERIAL, 3, 100, 5, 1, "100"}, ValueCase{DT_SERIAL, 3, 100, 5, 2, "105"},
         ValueCase{DT_SERIAL, 3, 100, 5, 17, "180"},
         ValueCase{DT_SERIAL_FIXED, 3, 100, 5, 17, "180"},
         ValueCase{DT_SERIAL, 8, 1, 1, 100000001, "1"},
         ValueCase{DT_SERIAL_FIXED, 9, 1, 1, 1, "000000001"},
-        ValueCase{DT_SERIAL, 4, 7, 0, 12345, "7"},
-        ValueCase{DT_PHONE, 0, 0, 0, 1, "03-0000-0001"},
+        ValueCase{DT_SERIAL, 4, 7, 0, 12345, "7"}, ValueCase{DT_PHONE, 0, 0, 0, 1, "03-0000-0001"},
         ValueCase{DT_PHONE, 0, 0, 0, 17, "03-0000-0017"},
         ValueCase{DT_PHONE, 0, 0, 0, 10000, "03-0001-0000"},
         ValueCase{DT_PHONE, 0, 0, 0, 123456789, "03-2345-6789"},
@@ -76,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{DT_HIRAGANA, 0, 0, 0, 17, "あいうえお"},
         ValueCase{DT_KATAKANA, 0, 0, 0, 1, "アイウエオ"},
         ValueCase{DT_KATAKANA, 0, 0, 0, 16, "ヴャュョ"},
-        ValueCase{DT_HALF_KANA, 0, 0, 0, 2, "ｶｷｸｹｺ"},
-        ValueCase{DT_HALF_KANA, 0, 0, 0, 16, "ｳﾞｬｭｮ"},
+        ValueCase{DT_HALF_KANA, 0, 0, 0, 2, "ｶｷｸｹｺ"}, ValueCase{DT_HALF_KANA, 0, 0, 0, 16, "ｳﾞｬｭｮ"},
         ValueCase{DT_FULL_ALNUM, 0, 0, 0, 1, "ＡＢＣＤＥＦＧ"},
         ValueCase{DT_FULL_ALNUM, 0, 0, 0, 9, "１２３４５６７８９０"},
         ValueCase{DT_FULL_ALNUM, 0, 0, 0, 17, "ｖｗｘｙｚ"},
@@ -108,9 +105,9 @@ TEST_P(SerialSequenceTest, WrapsAtTenToTheLength) {
   ItemDef item = Item(1, c.code, c.dataLen, c.initValue, c.increment);
   EXPECT_EQ(ValuesOf(item, {1, 2, 3, 4, 5}), c.expected);
   // Record by record or out of order, a record always gets the same value.
-  EXPECT_EQ(ValuesOf(item, {5, 4, 3, 2, 1}), ValuesOf(item, {5}) + "|" + ValuesOf(item, {4}) +
-                                                 "|" + ValuesOf(item, {3}) + "|" +
-                                                 ValuesOf(item, {2}) + "|" + ValuesOf(item, {1}));
+  EXPECT_EQ(ValuesOf(item, {5, 4, 3, 2, 1}), ValuesOf(item, {5}) + "|" + ValuesOf(item, {4}) + "|" +
+                                                 ValuesOf(item, {3}) + "|" + ValuesOf(item, {2}) +
+                                                 "|" + ValuesOf(item, {1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,8 +146,7 @@ TEST(AppendFieldValue, StringIsCopiedByteForByte) {
 
 TEST(AppendFieldValue, LongStringsStreamThroughASmallBlock) {
   std::string text(5000, 'x');
-  EXPECT_EQ(ValuesOf(Item(1, DT_STRING, 0, 0, 0, text), {1, 2}, FixedClock(0), ""),
-            text + text);
+  EXPECT_EQ(ValuesOf(Item(1, DT_STRING, 0, 0, 0, text), {1, 2}, FixedClock(0), ""), text + text);
 }
 
 // A clock that moves one second at every reading.

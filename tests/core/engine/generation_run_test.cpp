@@ -35,9 +35,15 @@ HostCall Message(std::string_view text, MessageIcon icon) {
 HostCall Question(std::string_view text) {
   return {HostCall::Question, std::string(text), MessageIcon::Question};
 }
-HostCall Caption() { return {HostCall::ButtonCaption, std::string(msg::kButtonStart)}; }
-HostCall Range() { return {HostCall::ProgressRange, {}, MessageIcon::Information, 0, 100}; }
-HostCall Position(int p) { return {HostCall::ProgressPos, {}, MessageIcon::Information, p}; }
+HostCall Caption() {
+  return {HostCall::ButtonCaption, std::string(msg::kButtonStart)};
+}
+HostCall Range() {
+  return {HostCall::ProgressRange, {}, MessageIcon::Information, 0, 100};
+}
+HostCall Position(int p) {
+  return {HostCall::ProgressPos, {}, MessageIcon::Information, p};
+}
 
 Setup MakeSetup(std::string records, std::string items, std::string name, int genType) {
   Setup setup;
@@ -118,10 +124,9 @@ TEST_F(GenerationRunTest, WritesTheFileAndReportsIt) {
             "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n"
             "\"00000002.0001\",\"00000002.0002\",\"00000002.0003\"\r\n");
   EXPECT_EQ(host_.Calls(),
-            (std::vector<HostCall>{Range(),
-                                   Message("【c:\\test.csv】を作成しました。",
-                                           MessageIcon::Information),
-                                   Caption(), Position(0)}));
+            (std::vector<HostCall>{
+                Range(), Message("【c:\\test.csv】を作成しました。", MessageIcon::Information),
+                Caption(), Position(0)}));
 }
 
 TEST_F(GenerationRunTest, NativeNamesGetOnlyTheExtension) {
@@ -138,8 +143,8 @@ TEST_F(GenerationRunTest, AnExistingFileIsKeptWhenTheAnswerIsNo) {
   EXPECT_EQ(result.outcome, RunOutcome::Declined);
   EXPECT_EQ(Slurp(root_ / "keep.txt"), "precious");
   EXPECT_EQ(host_.Calls(),
-            (std::vector<HostCall>{Question("【c:\\keep.txt】がすでに存在します。\n\n上書きしますか？"),
-                                   Caption()}));
+            (std::vector<HostCall>{
+                Question("【c:\\keep.txt】がすでに存在します。\n\n上書きしますか？"), Caption()}));
 }
 
 TEST_F(GenerationRunTest, AnExistingFileIsRewrittenWhenTheAnswerIsYes) {
@@ -157,9 +162,8 @@ TEST_F(GenerationRunTest, ATooLongNameIsRefusedNotCut) {
   ScriptedHost host;
   RunResult result = Run(MakeSetup("1", "1", std::string(249, 'm'), GEN_CSV_EASY), host);
   EXPECT_EQ(result.outcome, RunOutcome::OpenFailed);
-  EXPECT_EQ(host.Calls(), (std::vector<HostCall>{Message(msg::kOutputNameTooLong,
-                                                         MessageIcon::Warning),
-                                                 Caption()}));
+  EXPECT_EQ(host.Calls(), (std::vector<HostCall>{
+                              Message(msg::kOutputNameTooLong, MessageIcon::Warning), Caption()}));
   EXPECT_FALSE(fs::exists(root_ / (std::string(249, 'm') + ".csv")));
 }
 
@@ -167,9 +171,8 @@ TEST_F(GenerationRunTest, UnopenableNamesGetTheOpenFailure) {
   for (const char* name : {"D:\\out\\x.csv", "c:\\missing\\x.csv"}) {
     ScriptedHost host;
     EXPECT_EQ(Run(MakeSetup("1", "1", name, GEN_CSV_EASY), host).outcome, RunOutcome::OpenFailed);
-    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{Message(msg::kOutputOpenFailed,
-                                                           MessageIcon::Error),
-                                                   Caption()}));
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{
+                                Message(msg::kOutputOpenFailed, MessageIcon::Error), Caption()}));
   }
   EXPECT_TRUE(DirectoryIsEmpty());
 }
@@ -235,8 +238,8 @@ TEST_F(GenerationRunTest, ACancelBeforeTheWriterStillWritesOneRecord) {
   busy_ = 0;
   DriveMap drives(root_.string());
   FixedClock clock(0);
-  RunResult result = GenerateThreadProc(MakeSetup("50", "3", "one", GEN_TEXT_ZERO), busy_, host,
-                                        {clock, drives});
+  RunResult result =
+      GenerateThreadProc(MakeSetup("50", "3", "one", GEN_TEXT_ZERO), busy_, host, {clock, drives});
   EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
   EXPECT_EQ(Slurp(root_ / "one.txt"), "000\r\n");
 }

@@ -26,15 +26,24 @@ inline std::string ReferenceValue(const ItemDef& item, uint64_t r) {
       int width = item.nTypeNo == DT_SERIAL_FIXED ? item.nDataLen : 0;
       return Printf("%0*" PRIu64, width, v);
     }
-    case DT_PHONE: return Printf("03-%04" PRIu64 "-%04" PRIu64, (r / 10000) % 10000, r % 10000);
-    case DT_POSTAL: return Printf("%03" PRIu64 "-%04" PRIu64, (r / 10000) % 1000, r % 10000);
-    case DT_DATE1: return "2024/03/05";
-    case DT_DATE2: return "20240305";
-    case DT_TIME1: return "07:08:09";
-    case DT_TIME2: return "070809";
-    case DT_DATETIME1: return "2024/03/05 07:08:09";
-    case DT_DATETIME2: return "20240305070809";
-    case DT_STRING: return item.szText;
+    case DT_PHONE:
+      return Printf("03-%04" PRIu64 "-%04" PRIu64, (r / 10000) % 10000, r % 10000);
+    case DT_POSTAL:
+      return Printf("%03" PRIu64 "-%04" PRIu64, (r / 10000) % 1000, r % 10000);
+    case DT_DATE1:
+      return "2024/03/05";
+    case DT_DATE2:
+      return "20240305";
+    case DT_TIME1:
+      return "07:08:09";
+    case DT_TIME2:
+      return "070809";
+    case DT_DATETIME1:
+      return "2024/03/05 07:08:09";
+    case DT_DATETIME2:
+      return "20240305070809";
+    case DT_STRING:
+      return item.szText;
     default: {
       auto rows = RowTable(item.nTypeNo);
       return rows.empty() ? std::string() : rows[r % rows.size()];
@@ -57,7 +66,9 @@ inline std::string ReferenceFile(int genType, int64_t records, int64_t columns,
     for (int64_t c = 1; c <= columns; ++c) {
       int32_t index = items.FindByItemNo(c);
       switch (genType) {
-        case 1: line += ReferenceCell(r, c, true); break;
+        case 1:
+          line += ReferenceCell(r, c, true);
+          break;
         case 2:
         case 3: {
           bool quoted = genType == 2;
@@ -69,8 +80,12 @@ inline std::string ReferenceFile(int genType, int64_t records, int64_t columns,
           }
           break;
         }
-        case 4: line += '0'; break;
-        case 5: line += ' '; break;
+        case 4:
+          line += '0';
+          break;
+        case 5:
+          line += ' ';
+          break;
         case 6:
           x = x * 214013u + 2531011u;
           line += kAlphabet[((x >> 16) & 0x7FFF) % 62];

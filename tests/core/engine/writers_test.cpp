@@ -21,8 +21,7 @@ std::string Repeat(const std::string& text, int times) {
 }
 
 TEST(WriteCsvEasy, ThreeColumnsMakeA49ByteLine) {
-  const std::string line =
-      "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n";
+  const std::string line = "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n";
   ASSERT_EQ(line.size(), 49u);
   EXPECT_EQ(WriteToString(1, 1, 3), line);
   EXPECT_EQ(WriteToString(1, 2, 1), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
@@ -78,8 +77,7 @@ TEST(WriteTextItems, PositionsWithoutItemsTakeNoRoom) {
 
 TEST(WriteTextItems, RowTablesAndDatesAtAFixedClock) {
   ItemTable items = Table({Item(1, DT_PREFECTURE), Item(2, DT_DATETIME1), Item(3, DT_HALF_KANA)});
-  EXPECT_EQ(WriteToString(7, 1, 3, items),
-            Cp932Literal("北海道2024/03/05 07:08:09ｱｲｳｴｵ\r\n"));
+  EXPECT_EQ(WriteToString(7, 1, 3, items), Cp932Literal("北海道2024/03/05 07:08:09ｱｲｳｴｵ\r\n"));
 }
 
 // Writers against the plain reference.
@@ -112,24 +110,48 @@ TEST_P(MatchesReference, ByteForByte) {
 
 constexpr size_t kBlock = BlockBuffer::kBlockBytes;
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, MatchesReference,
-    ::testing::ValuesIn(std::vector<SizeCase>{
-        // Around the block: 21,399 three-column lines are just under 1 MiB.
-        {1, 21399, 3, kBlock}, {1, 21400, 3, kBlock}, {1, 21401, 3, kBlock},
-        {1, 99, 3, kBlock}, {1, 100, 3, kBlock}, {1, 150, 7, kBlock}, {1, 250, 2, kBlock},
-        {1, 3, 9999, kBlock}, {1, 3, 10000, kBlock}, {1, 2, 10001, kBlock},
-        {1, 2, 70000, kBlock}, {1, 37, 11, 1}, {1, 5, 3000, 100},
-        {2, 250, 14, kBlock}, {2, 3, 10001, kBlock}, {2, 40, 13, 7}, {2, 60, 20000, kBlock},
-        {3, 250, 14, kBlock}, {3, 3, 10001, kBlock}, {3, 40, 13, 7},
-        // Past the memory for ready-made cells: the rest go cell by cell.
-        {3, 2, 80000, kBlock},
-        {4, 3, 1, kBlock}, {4, 1000, 4095, kBlock}, {4, 300, 4096, kBlock},
-        {4, 2, int64_t(kBlock) + 3, kBlock}, {4, 9, 9999, 100}, {4, 3, 8388, 100}, {5, 150, 10000, kBlock},
-        {5, 2, 2 * int64_t(kBlock) - 2, kBlock}, {6, 150, 100, kBlock}, {6, 3, 10001, 1},
-        {6, 2, int64_t(kBlock) + 5, kBlock}, {6, 5000, 1, kBlock},
-        {7, 250, 14, kBlock}, {7, 3, 10001, kBlock}, {7, 40, 13, 7}, {7, 21000, 9, kBlock},
-    }));
+INSTANTIATE_TEST_SUITE_P(Sizes, MatchesReference,
+                         ::testing::ValuesIn(std::vector<SizeCase>{
+                             // Around the block: 21,399 three-column lines are just under 1 MiB.
+                             {1, 21399, 3, kBlock},
+                             {1, 21400, 3, kBlock},
+                             {1, 21401, 3, kBlock},
+                             {1, 99, 3, kBlock},
+                             {1, 100, 3, kBlock},
+                             {1, 150, 7, kBlock},
+                             {1, 250, 2, kBlock},
+                             {1, 3, 9999, kBlock},
+                             {1, 3, 10000, kBlock},
+                             {1, 2, 10001, kBlock},
+                             {1, 2, 70000, kBlock},
+                             {1, 37, 11, 1},
+                             {1, 5, 3000, 100},
+                             {2, 250, 14, kBlock},
+                             {2, 3, 10001, kBlock},
+                             {2, 40, 13, 7},
+                             {2, 60, 20000, kBlock},
+                             {3, 250, 14, kBlock},
+                             {3, 3, 10001, kBlock},
+                             {3, 40, 13, 7},
+                             // Past the memory for ready-made cells: the rest go cell by cell.
+                             {3, 2, 80000, kBlock},
+                             {4, 3, 1, kBlock},
+                             {4, 1000, 4095, kBlock},
+                             {4, 300, 4096, kBlock},
+                             {4, 2, int64_t(kBlock) + 3, kBlock},
+                             {4, 9, 9999, 100},
+                             {4, 3, 8388, 100},
+                             {5, 150, 10000, kBlock},
+                             {5, 2, 2 * int64_t(kBlock) - 2, kBlock},
+                             {6, 150, 100, kBlock},
+                             {6, 3, 10001, 1},
+                             {6, 2, int64_t(kBlock) + 5, kBlock},
+                             {6, 5000, 1, kBlock},
+                             {7, 250, 14, kBlock},
+                             {7, 3, 10001, kBlock},
+                             {7, 40, 13, 7},
+                             {7, 21000, 9, kBlock},
+                         }));
 
 }  // namespace
 }  // namespace rowsmith
