@@ -52,8 +52,7 @@ int WriteCsv(WriterContext& context, const std::vector<PlannedColumn>& plan, boo
     for (CsvSegment& segment : segments) {
       if (segment.itemIndex < 0) {
         if (segment.made) {
-          segment.made->SetRecord(recordDigits);
-          segment.made->AppendTo(out);
+          segment.made->AppendTo(recordDigits, out);
         } else {
           AppendDefaultCells(recordDigits, segment.first, segment.last, quoted, out);
         }

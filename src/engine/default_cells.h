@@ -21,7 +21,7 @@ void AppendDefaultCells(const RecordDigits& record, int64_t first, int64_t last,
                         BlockBuffer& out);
 
 // The same cells made once for a run: between records only the record digits
-// change, so they are patched in place and the text is copied out whole.
+// change, so the text is copied out whole and the digits patched.
 class MadeDefaultCells {
  public:
   // Nullopt when the cells would take more than `maxBytes`; the caller then
@@ -29,14 +29,31 @@ class MadeDefaultCells {
   static std::optional<MadeDefaultCells> Make(int64_t first, int64_t last, bool quoted,
                                               size_t maxBytes);
 
-  void SetRecord(const RecordDigits& record) {
-    char* text = text_.data();
-    for (uint32_t at : recordDigitsAt_) std::memcpy(text + at, record.Digits(), 8);
+  // Appends the cells with the digits of `record`.
+  void AppendTo(const RecordDigits& record, BlockBuffer& out) {
+    uint64_t digits;
+    std::memcpy(&digits, record.Digits(), 8);
+    if (text_.size() <= kPatchInPlaceBytes) {
+      // Short texts are copied first and patched where they land: patching the
+      // text and copying it at once would read bytes that were only just stored.
+      char* at = out.Room(text_.size());
+      std::memcpy(at, text_.data(), text_.size());
+      Patch(at, digits);
+      out.Advance(text_.size());
+    } else {
+      Patch(text_.data(), digits);
+      out.Append(text_.data(), text_.size());
+    }
   }
-  void AppendTo(BlockBuffer& out) const { out.Append(text_.data(), text_.size()); }
   size_t Size() const { return text_.size(); }
 
  private:
+  static constexpr size_t kPatchInPlaceBytes = 512;
+
+  void Patch(char* text, uint64_t digits) const {
+    for (uint32_t at : recordDigitsAt_) std::memcpy(text + at, &digits, 8);
+  }
+
   std::string text_;
   std::vector<uint32_t> recordDigitsAt_;
 };
