@@ -1,0 +1,30 @@
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/path_map.h"
+#include "ui/dialog_font.h"
+#include "ui/dialog_template.h"
+#include "ui/main_dialog.h"
+#include "ui/resources.h"
+
+namespace rowsmith {
+
+int CROWSMITHApp::InitInstance() {
+  // What the desktop knows the program by: the name matches the .desktop file
+  // and the window class, so the task bar finds the icon.
+  QApplication::setApplicationName(QStringLiteral("rowsmith"));
+  QApplication::setApplicationVersion(QStringLiteral("2.4.0.0"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("rowsmith"));
+  InitResources();
+  QApplication::setWindowIcon(QIcon(kProgramIcon));
+  // Message boxes and file dialogs use the dialog font too.
+  QApplication::setFont(DialogFont(LoadDialogTemplate(kMainDialogTemplate)));
+
+  CROWSMITHDlg window(DriveMap::ForCurrentUser());
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace rowsmith

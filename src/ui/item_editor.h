@@ -1,0 +1,43 @@
+#pragma once
+// The item editor's logic, without widgets: building an item from the editor's
+// boxes, the order of the refusals, the texts of a list row and the length of
+// the item-number list. Texts are code page 932 bytes.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/item_table.h"
+
+namespace rowsmith {
+
+// The texts of the editor's boxes when "設定" is pressed.
+struct ItemEditorInput {
+  std::string itemNoText;     // 1008
+  int32_t typeCode = 0;       // the code of the type box's selection, 1..17
+  std::string dataLenText;    // 1021
+  std::string initValueText;  // 1022
+  std::string incrementText;  // 1023
+  std::string stringText;     // 1013, at most 100 bytes as the box admits
+};
+
+struct ItemAddResult {
+  bool added = false;
+  std::string_view refusal;  // the warning to show when not added (UTF-8)
+  int32_t itemNo = 0;        // the number read from 1008
+};
+
+// Checks the number (at least 1, not in use, room in the table) in that order,
+// builds the item with only the fields its type uses, and adds it.
+ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input);
+
+// The seven column texts of the item list's row for `item`.
+std::array<std::string, 7> ItemRowTexts(const ItemDef& item);
+
+// The item-number list offers 1..N. Typed counts have at most four digits; a
+// larger count can only come from a settings file and is bounded here so that
+// the list stays usable.
+inline constexpr int64_t kItemNumberListMax = 9999;
+int32_t ItemNumberListLength(int64_t itemCount);
+
+}  // namespace rowsmith

@@ -1,0 +1,130 @@
+#pragma once
+// The main window: dialog template 102 with menu 130. It owns the one
+// GenSettings and ItemTable of the program; its handlers are split by topic
+// over main_dialog_*.cpp.
+#include <QHash>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "engine/generation_run.h"
+#include "model/gen_settings.h"
+#include "model/item_table.h"
+#include "model/setup.h"
+#include "platform/clock.h"
+#include "platform/path_map.h"
+#include "ui/generation_worker.h"
+#include "ui/mode_table.h"
+#include "ui/window_run_host.h"
+
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace rowsmith {
+
+struct OpenedSettings;
+class WindowPrompt;
+
+class CROWSMITHDlg final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `drives` maps output names to native paths. Without a `prompt` the window
+  // shows Qt message boxes and file dialogs; tests pass a scripted one.
+  explicit CROWSMITHDlg(DriveMap drives, WindowPrompt* prompt = nullptr);
+  ~CROWSMITHDlg() override;
+
+  // Format and mode (main_dialog_modes.cpp).
+  void OnFormatCsv();
+  void OnFormatText();
+  void OnModeCsvEasy();
+  void OnModeCsvOptions();
+  void OnModeTextZero();
+  void OnModeTextSpace();
+  void OnModeTextRandom();
+  void OnModeTextItems();
+  void OnNoQuotes();
+  void OnTypeSelChange();
+
+  // Counts and the size estimate (main_dialog_estimate.cpp).
+  void UpdateSizeEstimate();
+  void OnItemCountChange();
+
+  // Item editor (main_dialog_items.cpp).
+  void OnSetItem();
+  void OnDeleteItem();
+  void RefreshItemList();
+
+  // The run (main_dialog_run.cpp).
+  void OnGenerate();
+
+  // Settings file and window commands (main_dialog_commands.cpp).
+  void OnSaveSettings();
+  void OnOpenSettings();
+  void OnExitCommand();
+  void OnBrowseOutput();
+  void OnClearAll();
+  void OnAbout();
+
+  // The control or menu command with this id.
+  QWidget* Control(int id) const { return controls_.value(id); }
+  QAction* MenuCommand(int id) const { return menuCommands_.value(id); }
+
+  const GenSettings& Settings() const { return settings_; }
+  const ItemTable& Items() const { return items_; }
+  // True while a run's thread lives, which outlasts the busy flag after a cancel.
+  bool RunAlive() const { return worker_->IsAlive(); }
+  // What a run started now would get: the texts of 1000, 1001 and 1003 as
+  // they stand, the GenType and a copy of the items.
+  Setup TakeSnapshot() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void ConnectHandlers();
+  void SetUpInputs();
+  void SetUpItemList();
+  void OnInitDialog();
+
+  void RunModeOperation(OutputMode mode);
+  void CheckFormat(bool textFormat);
+  void RestoreGenType(int genType);
+  void ApplyOpened(const OpenedSettings& opened);
+  void UpdateAccessibleNames();
+
+  // Sets box 1000 or 1001 and runs its change handling, as typing would.
+  void SetCountBoxText(int id, std::string_view cp932);
+  int64_t ReadCount(int id) const;
+  void SelectListRow(int row, bool scrollIntoView);
+  void OnRunEnded(const RunResult& result);
+
+  QLineEdit* Edit(int id) const;
+  QAbstractButton* Button(int id) const;
+  QComboBox* Combo(int id) const;
+  QTableWidget* ItemList() const;
+  QProgressBar* Progress() const;
+  bool IsChecked(int id) const;
+  void ShowWarning(std::string_view text);
+
+  std::unique_ptr<WindowPrompt> ownPrompt_;
+  WindowPrompt& prompt_;
+  DriveMap drives_;
+  SystemClock clock_;
+  GenSettings settings_;
+  ItemTable items_;
+  QHash<int, QWidget*> controls_;
+  QHash<int, QAction*> menuCommands_;
+  std::unique_ptr<WindowRunHost> runHost_;
+  // Declared last: a run still alive is stopped before anything it uses goes.
+  std::unique_ptr<GenerationWorker> worker_;
+  bool closeWhenRunEnds_ = false;
+};
+
+}  // namespace rowsmith

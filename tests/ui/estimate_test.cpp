@@ -1,0 +1,232 @@
+// The count boxes: what they admit, the counts they hold, the item-number list
+// and the size estimate with its one-terabyte warning.
+#include <QtTest>
+
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+namespace {
+
+const std::string kOverLimit = "ファイルサイズは1TB以下に設定して下さい。";
+
+int WarningsOf(const ScriptedPrompt& prompt) {
+  int count = 0;
+  for (const auto& event : prompt.events) count += event.text == kOverLimit ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+class EstimateTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EstimateTable_data();
+  void EstimateTable();
+  void WarningOnTheDigitThatCrossesTheLimit();
+  void PastedNegativeCountsUseSignedArithmetic();
+  void CountBoxesTakeTypedDigitsOnly();
+  void PastedTextReachesTheConversion();
+  void LengthLimitsOfTheBoxes();
+  void ItemNumberListFollowsTheItemCount();
+  void TextThatCodePage932CannotHoldIsRefused();
+};
+
+void EstimateTest::EstimateTable_data() {
+  QTest::addColumn<int>("modeButton");
+  QTest::addColumn<QString>("records");
+  QTest::addColumn<QString>("items");
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<bool>("warned");
+  const QString over = U("サイズオーバー");
+  QTest::newRow("1 x 1 csv") << id::kModeCsvEasy << "1"
+                             << "1"
+                             << "000 G 000 M 000 K 017 B" << false;
+  QTest::newRow("1000 x 10 csv easy") << id::kModeCsvEasy << "1000"
+                                      << "10"
+                                      << "000 G 000 M 161 K 000 B" << false;
+  QTest::newRow("1000 x 10 csv options") << id::kModeCsvOptions << "1000"
+                                         << "10"
+                                         << "000 G 000 M 161 K 000 B" << false;
+  QTest::newRow("1000 x 10 text zero") << id::kModeTextZero << "1000"
+                                       << "10"
+                                       << "000 G 000 M 012 K 000 B" << false;
+  QTest::newRow("1000 x 10 text space") << id::kModeTextSpace << "1000"
+                                        << "10"
+                                        << "000 G 000 M 012 K 000 B" << false;
+  QTest::newRow("1000 x 10 text random") << id::kModeTextRandom << "1000"
+                                         << "10"
+                                         << "000 G 000 M 012 K 000 B" << false;
+  QTest::newRow("1000 x 10 text items") << id::kModeTextItems << "1000"
+                                        << "10"
+                                        << "000 G 000 M 061 K 000 B" << false;
+  QTest::newRow("1e6 x 100 csv") << id::kModeCsvEasy << "1000000"
+                                 << "100"
+                                 << "001 G 601 M 000 K 000 B" << false;
+  QTest::newRow("1e6 x 100 text") << id::kModeTextZero << "1000000"
+                                  << "100"
+                                  << "000 G 102 M 000 K 000 B" << false;
+  QTest::newRow("123456789 x 1 csv") << id::kModeCsvEasy << "123456789"
+                                     << "1"
+                                     << "002 G 098 M 765 K 413 B" << false;
+  QTest::newRow("just below 1 TB") << id::kModeCsvEasy << "1599999999"
+                                   << "39"
+                                   << "999 G 999 M 999 K 375 B" << false;
+  QTest::newRow("exactly 1 TB csv") << id::kModeCsvEasy << "1600000000"
+                                    << "39" << over << true;
+  QTest::newRow("exactly 1 TB text") << id::kModeTextSpace << "1600000000"
+                                     << "39" << over << true;
+  QTest::newRow("text below by its own formula") << id::kModeTextZero << "6250585"
+                                                 << "9999"
+                                                 << "062 G 512 M 100 K 585 B" << false;
+  QTest::newRow("text over by the csv formula") << id::kModeTextRandom << "6250586"
+                                                << "9999" << over << true;
+  QTest::newRow("ten nines clamp") << id::kModeCsvEasy << "9999999999"
+                                   << "1"
+                                   << "036 G 507 M 221 K 999 B" << false;
+  QTest::newRow("empty records") << id::kModeTextItems << ""
+                                 << "5"
+                                 << "000 G 000 M 000 K 000 B" << false;
+  QTest::newRow("empty items csv is a byte per record") << id::kModeCsvEasy << "7"
+                                                        << ""
+                                                        << "000 G 000 M 000 K 007 B" << false;
+}
+
+void EstimateTest::EstimateTable() {
+  QFETCH(int, modeButton);
+  QFETCH(QString, records);
+  QFETCH(QString, items);
+  QFETCH(QString, display);
+  QFETCH(bool, warned);
+  WindowFixture f;
+  if (modeButton != id::kModeCsvEasy && modeButton != id::kModeCsvOptions) {
+    f.Click(id::kFormatText);
+  }
+  f.Click(modeButton);
+  f.Type(id::kItemCount, items);
+  f.Type(id::kRecordCount, records);
+  QCOMPARE(f.Text(id::kSizeEstimate), display);
+  QCOMPARE(WarningsOf(f.prompt), warned ? 1 : 0);
+  if (warned) QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
+  // The counts are stored even when refused.
+  QCOMPARE(f.window->Settings().nRecordCount, std::min<int64_t>(records.toLongLong(), 2147483647));
+  QCOMPARE(f.window->Settings().nItemCount, items.toLongLong());
+}
+
+void EstimateTest::WarningOnTheDigitThatCrossesTheLimit() {
+  WindowFixture f;
+  f.Type(id::kItemCount, QStringLiteral("39"));
+  f.Type(id::kRecordCount, QStringLiteral("1600000000"));
+  QCOMPARE(WarningsOf(f.prompt), 1);
+  QCOMPARE(f.Text(id::kSizeEstimate), U("サイズオーバー"));
+  // Every recomputation while over the limit warns again: a mode operation too.
+  f.Click(id::kFormatText);
+  QCOMPARE(WarningsOf(f.prompt), 2);
+  QCOMPARE(f.Text(id::kSizeEstimate), U("サイズオーバー"));
+  // Deleting the last digit brings the numbers back.
+  QTest::keyClick(f.Edit(id::kRecordCount), Qt::Key_End);
+  QTest::keyClick(f.Edit(id::kRecordCount), Qt::Key_Backspace);
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("006 G 560 M 000 K 000 B"));
+  QCOMPARE(WarningsOf(f.prompt), 2);
+}
+
+void EstimateTest::PastedNegativeCountsUseSignedArithmetic() {
+  WindowFixture f;
+  f.Type(id::kItemCount, QStringLiteral("10"));
+  f.Paste(id::kRecordCount, QStringLiteral("-5"));
+  QCOMPARE(f.window->Settings().nRecordCount, -5);
+  // T = 161 * -5 = -805: the groups are signed remainders printed unsigned.
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 000 K 18446744073709550811 B"));
+  QCOMPARE(WarningsOf(f.prompt), 0);
+
+  f.Paste(id::kItemCount, QStringLiteral("-2"));
+  QCOMPARE(f.window->Settings().nItemCount, -2);
+  QCOMPARE(f.Combo(id::kItemNo)->count(), 0);
+}
+
+void EstimateTest::CountBoxesTakeTypedDigitsOnly() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);  // enables the item editor's boxes
+  f.Type(id::kRecordCount, QStringLiteral("12abc-3 4"));
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("1234"));
+  QCOMPARE(f.window->Settings().nRecordCount, 1234);
+  for (int box : {id::kItemCount, id::kDataLen, id::kInitValue, id::kIncrement}) {
+    f.Type(box, QStringLiteral("x7"));
+    QCOMPARE(f.Text(box), QStringLiteral("7"));
+  }
+  // The other boxes take any text.
+  f.Type(id::kOutputName, QStringLiteral("a-b.csv"));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("a-b.csv"));
+}
+
+void EstimateTest::PastedTextReachesTheConversion() {
+  WindowFixture f;
+  f.Paste(id::kRecordCount, QStringLiteral("  12abc"));
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("  12abc"));
+  QCOMPARE(f.window->Settings().nRecordCount, 12);
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 000 K 204 B"));
+  f.Paste(id::kItemCount, QStringLiteral("abc"));
+  QCOMPARE(f.window->Settings().nItemCount, 0);
+}
+
+void EstimateTest::LengthLimitsOfTheBoxes() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);  // enables the item editor's boxes
+  const struct {
+    int id;
+    int limit;
+  } boxes[] = {{id::kRecordCount, 10},
+               {id::kItemCount, 4},
+               {id::kDataLen, 1},
+               {id::kInitValue, 9},
+               {id::kIncrement, 9}};
+  for (const auto& box : boxes) {
+    f.Type(box.id, QString(box.limit + 3, '7'));
+    QCOMPARE(f.Text(box.id), QString(box.limit, '7'));
+    // A paste that would pass the limit is refused as a whole.
+    f.Paste(box.id, QString(box.limit + 1, '5'));
+    QCOMPARE(f.Text(box.id), QString(box.limit, '7'));
+  }
+  // The string box counts code page 932 bytes: 50 full-width characters fill it.
+  f.ChooseType(10);
+  f.Type(id::kString, QString(60, QChar(0x3042)));  // あ
+  QCOMPARE(f.Text(id::kString), QString(50, QChar(0x3042)));
+  WindowFixture::TypeText(f.Edit(id::kString), QStringLiteral("x"));
+  QCOMPARE(f.Text(id::kString).size(), 50);
+}
+
+void EstimateTest::ItemNumberListFollowsTheItemCount() {
+  WindowFixture f;
+  QComboBox* itemNo = f.Combo(id::kItemNo);
+  f.Type(id::kItemCount, QStringLiteral("3"));
+  QCOMPARE(itemNo->count(), 3);
+  QCOMPARE(itemNo->itemText(2), QStringLiteral("3"));
+  QCOMPARE(itemNo->currentText(), QStringLiteral("1"));
+  f.Type(id::kItemCount, QString());
+  QCOMPARE(f.window->Settings().nItemCount, 0);
+  QCOMPARE(itemNo->count(), 0);
+  QCOMPARE(itemNo->currentText(), QString());
+  f.Type(id::kItemCount, QStringLiteral("9999"));
+  QCOMPARE(itemNo->count(), 9999);
+  QCOMPARE(itemNo->itemText(9998), QStringLiteral("9999"));
+}
+
+void EstimateTest::TextThatCodePage932CannotHoldIsRefused() {
+  WindowFixture f;
+  f.Type(id::kOutputName, QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") +
+                              QStringLiteral("b") + QString::fromUtf8("\xE2\x82\xAC"));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("ab"));
+  f.Type(id::kOutputName, U("出力①"));  // NEC row 13, which code page 932 holds
+  QCOMPARE(f.Text(id::kOutputName), U("出力①"));
+  f.Paste(id::kOutputName, U("x😀"));
+  QCOMPARE(f.Text(id::kOutputName), U("出力①"));
+  f.Click(id::kModeCsvOptions);
+  f.ChooseType(10);
+  f.Type(id::kString, U("ｱｲｳ한글"));
+  QCOMPARE(f.Text(id::kString), U("ｱｲｳ"));
+}
+
+QTEST_MAIN(EstimateTest)
+#include "estimate_test.moc"

@@ -1,0 +1,229 @@
+// The item editor: adding with each refusal, the list's rows and hidden
+// columns, deleting, and which row is selected and visible afterwards.
+#include <QScrollBar>
+#include <QtTest>
+
+#include "model/data_type.h"
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+namespace {
+
+const std::string kBelowOne = "項目番号は1以上の値を設定して下さい。";
+const std::string kInUse = "指定した項目番号はすでに設定済みです。";
+const std::string kFull = "設定できる項目は1000個までです。";
+const std::string kNoSelection = "削除する項目を選択してください。";
+
+constexpr int kSerial = 0, kSerialFixed = 1, kPhone = 2, kString = 10, kFullAlnum = 14,
+              kHalfAlnum = 15;
+
+// A window in CSV with options, where the item editor is enabled.
+struct EditorFixture : WindowFixture {
+  EditorFixture() { Click(id::kModeCsvOptions); }
+  QStringList Row(int row) const {
+    QStringList cells;
+    for (int column = 0; column < 7; ++column) cells.append(Cell(row, column));
+    return cells;
+  }
+};
+
+}  // namespace
+
+class ItemsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ItemNumbersBelowOneAreRefused_data();
+  void ItemNumbersBelowOneAreRefused();
+  void ItemNumberIsReadLikeTheCounts();
+  void DuplicateNumberRefusedUntilDeleted();
+  void FullTableRefusesNewNumbersButReportsDuplicatesFirst();
+  void RowsKeepTheOrderOfAdding();
+  void RowsShowTheStoredFields_data();
+  void RowsShowTheStoredFields();
+  void NextItemNumberIsProposed();
+  void DeleteSelectsThePreviousRow_data();
+  void DeleteSelectsThePreviousRow();
+  void DeleteWithoutSelectionIsRefused();
+  void NewLastRowIsScrolledIntoView();
+};
+
+void ItemsTest::ItemNumbersBelowOneAreRefused_data() {
+  QTest::addColumn<QString>("itemNo");
+  QTest::newRow("zero") << "0";
+  QTest::newRow("negative") << "-3";
+  QTest::newRow("letters") << "abc";
+  QTest::newRow("empty") << "";
+}
+
+void ItemsTest::ItemNumbersBelowOneAreRefused() {
+  QFETCH(QString, itemNo);
+  EditorFixture f;
+  f.AddItem(itemNo, kPhone);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kBelowOne});
+  QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
+  QCOMPARE(f.window->Items().Count(), 0);
+  QCOMPARE(f.List()->rowCount(), 0);
+}
+
+void ItemsTest::ItemNumberIsReadLikeTheCounts() {
+  EditorFixture f;
+  f.AddItem(QStringLiteral("7abc"), kPhone);
+  f.AddItem(QStringLiteral(" 12"), kPhone);
+  QVERIFY(f.prompt.events.empty());
+  QCOMPARE(f.window->Items().At(0).nItemNo, 7);
+  QCOMPARE(f.window->Items().At(1).nItemNo, 12);
+}
+
+void ItemsTest::DuplicateNumberRefusedUntilDeleted() {
+  EditorFixture f;
+  f.AddItem(QStringLiteral("5"), kPhone);
+  f.AddItem(QStringLiteral("5"), kString);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kInUse});
+  QCOMPARE(f.window->Items().Count(), 1);
+  f.List()->selectRow(0);
+  f.Click(id::kDeleteItem);
+  f.AddItem(QStringLiteral("5"), kString);
+  QCOMPARE(f.window->Items().Count(), 1);
+  QCOMPARE(f.window->Items().At(0).nTypeNo, DT_STRING);
+}
+
+void ItemsTest::FullTableRefusesNewNumbersButReportsDuplicatesFirst() {
+  EditorFixture f;
+  f.Type(id::kItemCount, QStringLiteral("1"));
+  f.ChooseType(kPhone);
+  for (int n = 1; n <= 1000; ++n) {
+    f.TypeItemNo(QString::number(n));
+    f.Click(id::kSetItem);
+  }
+  QCOMPARE(f.window->Items().Count(), 1000);
+  QVERIFY(f.prompt.events.empty());
+  f.AddItem(QStringLiteral("1001"), kPhone);
+  f.AddItem(QStringLiteral("500"), kPhone);
+  QCOMPARE(f.prompt.Texts(), (std::vector<std::string>{kFull, kInUse}));
+  QCOMPARE(f.List()->rowCount(), 1000);
+}
+
+void ItemsTest::RowsKeepTheOrderOfAdding() {
+  EditorFixture f;
+  f.AddItem(QStringLiteral("3"), kPhone);
+  f.AddItem(QStringLiteral("1"), kPhone);
+  QCOMPARE(f.Cell(0, 0), QStringLiteral("3"));
+  QCOMPARE(f.Cell(1, 0), QStringLiteral("1"));
+}
+
+void ItemsTest::RowsShowTheStoredFields_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("stringBox");
+  QTest::addColumn<QStringList>("row");
+  QTest::newRow("serial") << kSerial << "ignored"
+                          << QStringList{"1", "1", U("連番"), "(8,1,1)", "8", "1", "1"};
+  QTest::newRow("fixed serial") << kSerialFixed << ""
+                                << QStringList{"1", "2", U("連番(固定長)"), "(8,1,1)", "8",
+                                               "1", "1"};
+  QTest::newRow("phone ignores the boxes")
+      << kPhone << "text" << QStringList{"1", "3", U("電話番号"), "", "0", "0", "0"};
+  QTest::newRow("string") << kString << U("ＡＢＣ")
+                          << QStringList{"1", "11", U("文字列"), U("ＡＢＣ"), "0", "0", "0"};
+  QTest::newRow("empty string") << kString << ""
+                                << QStringList{"1", "11", U("文字列"), "", "0", "0", "0"};
+  QTest::newRow("full-width alnum is stored as 全角英字")
+      << kFullAlnum << "" << QStringList{"1", "15", U("全角英字"), "", "0", "0", "0"};
+  QTest::newRow("half-width alnum is stored as 半角英字")
+      << kHalfAlnum << "" << QStringList{"1", "16", U("半角英字"), "", "0", "0", "0"};
+}
+
+void ItemsTest::RowsShowTheStoredFields() {
+  QFETCH(int, position);
+  QFETCH(QString, stringBox);
+  QFETCH(QStringList, row);
+  EditorFixture f;
+  // The string box is reachable only with the string type selected.
+  f.ChooseType(kString);
+  f.Type(id::kString, stringBox);
+  f.AddItem(QStringLiteral("1"), position);
+  QCOMPARE(f.Row(0), row);
+  const ItemDef& item = f.window->Items().At(0);
+  QCOMPARE(item.szTypeName, std::string(StoredTypeName(position + 1)));
+  if (position == kString) QCOMPARE(item.szText, Utf8ToCp932(stringBox.toStdString()).value());
+}
+
+void ItemsTest::NextItemNumberIsProposed() {
+  EditorFixture f;
+  f.Type(id::kItemCount, QStringLiteral("10"));
+  QComboBox* itemNo = f.Combo(id::kItemNo);
+  f.AddItem(QStringLiteral("3"), kPhone);
+  QCOMPARE(itemNo->currentText(), QStringLiteral("4"));
+  QCOMPARE(itemNo->currentIndex(), 3);
+  f.AddItem(QStringLiteral("10"), kPhone);
+  QCOMPARE(itemNo->currentText(), QString());
+  QCOMPARE(itemNo->currentIndex(), -1);
+  f.AddItem(QStringLiteral("25"), kPhone);  // beyond the item count, still accepted
+  QCOMPARE(f.window->Items().Count(), 3);
+  QCOMPARE(itemNo->currentText(), QString());
+  // The type, the parameter boxes and the string box keep their contents.
+  QCOMPARE(f.Combo(id::kDataType)->currentIndex(), kPhone);
+  QCOMPARE(f.Text(id::kDataLen), QStringLiteral("8"));
+}
+
+void ItemsTest::DeleteSelectsThePreviousRow_data() {
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("deleted");
+  QTest::addColumn<int>("selectedAfter");
+  QTest::addColumn<QStringList>("remaining");
+  QTest::newRow("middle of three") << 3 << 1 << 0 << QStringList{"1", "3"};
+  QTest::newRow("last of three") << 3 << 2 << 1 << QStringList{"1", "2"};
+  QTest::newRow("first of three") << 3 << 0 << 0 << QStringList{"2", "3"};
+  QTest::newRow("the only row") << 1 << 0 << -1 << QStringList{};
+}
+
+void ItemsTest::DeleteSelectsThePreviousRow() {
+  QFETCH(int, rows);
+  QFETCH(int, deleted);
+  QFETCH(int, selectedAfter);
+  QFETCH(QStringList, remaining);
+  EditorFixture f;
+  for (int n = 1; n <= rows; ++n) f.AddItem(QString::number(n), kPhone);
+  QCOMPARE(f.SelectedRow(), rows - 1);  // adding selects the new row
+  QTest::mouseClick(f.List()->viewport(), Qt::LeftButton, {},
+                    f.List()->visualRect(f.List()->model()->index(deleted, 0)).center());
+  QCOMPARE(f.SelectedRow(), deleted);
+  f.Click(id::kDeleteItem);
+  QVERIFY(f.prompt.events.empty());
+  QCOMPARE(f.SelectedRow(), selectedAfter);
+  QStringList numbers;
+  for (int row = 0; row < f.List()->rowCount(); ++row) numbers.append(f.Cell(row, 0));
+  QCOMPARE(numbers, remaining);
+  QCOMPARE(f.window->Items().Count(), rows - 1);
+}
+
+void ItemsTest::DeleteWithoutSelectionIsRefused() {
+  EditorFixture f;
+  f.Click(id::kDeleteItem);
+  f.AddItem(QStringLiteral("1"), kPhone);
+  f.List()->clearSelection();
+  f.Click(id::kDeleteItem);
+  QCOMPARE(f.prompt.Texts(), (std::vector<std::string>{kNoSelection, kNoSelection}));
+  QCOMPARE(f.window->Items().Count(), 1);
+}
+
+void ItemsTest::NewLastRowIsScrolledIntoView() {
+  EditorFixture f;
+  QTableWidget* list = f.List();
+  for (int n = 1; n <= 30; ++n) f.AddItem(QString::number(n), kPhone);
+  const QRect last = list->visualRect(list->model()->index(29, 0));
+  QVERIFY(list->viewport()->rect().contains(last));
+  QCOMPARE(f.SelectedRow(), 29);
+
+  // Deleting near the top scrolls the row before it into view.
+  list->scrollToBottom();
+  list->selectRow(5);
+  f.Click(id::kDeleteItem);
+  QCOMPARE(f.SelectedRow(), 4);
+  QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(4, 0))));
+}
+
+QTEST_MAIN(ItemsTest)
+#include "items_test.moc"

@@ -1,0 +1,251 @@
+// The dialog template, its layout in pixels, the menu, the about box and what
+// the controls tell assistive technology.
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "ui/about_dialog.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_template.h"
+#include "ui/dialog_units.h"
+#include "ui/resources.h"
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void BaseUnitsFollowWindowsArithmetic_data();
+  void BaseUnitsFollowWindowsArithmetic();
+  void FitRaisesBaseUnitsUntilEveryTextFits();
+  void TemplateHoldsTheThirtyNineControls();
+  void ControlsArePlacedByDialogUnits();
+  void NoTextIsClipped();
+  void WindowTitleMenuAndIcon();
+  void ItemListColumns();
+  void AccessibleNamesFollowTheLabels();
+  void AboutBoxFromItsTemplate();
+};
+
+void LayoutTest::BaseUnitsFollowWindowsArithmetic_data() {
+  QTest::addColumn<int>("lettersWidth");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<int>("du");
+  QTest::addColumn<int>("expectX");
+  QTest::addColumn<int>("expectY");
+  // 52 letters of 312 px: average 6 px, so 4 du = 6 px and 8 du = height.
+  QTest::newRow("6x12") << 312 << 12 << 271 << 407 << 407;
+  QTest::newRow("7x17 rounds half up") << 350 << 17 << 2 << 4 << 4;
+  QTest::newRow("1.5 px rounds up") << 312 << 12 << 1 << 2 << 2;
+  QTest::newRow("zero") << 312 << 12 << 0 << 0 << 0;
+}
+
+void LayoutTest::BaseUnitsFollowWindowsArithmetic() {
+  QFETCH(int, lettersWidth);
+  QFETCH(int, height);
+  QFETCH(int, du);
+  QFETCH(int, expectX);
+  QFETCH(int, expectY);
+  const BaseUnits units = BaseUnitsFromFont(lettersWidth, height);
+  QCOMPARE(DialogUnitsToPixelsX(du, units), expectX);
+  QCOMPARE(DialogUnitsToPixelsY(du, units), expectY);
+}
+
+void LayoutTest::FitRaisesBaseUnitsUntilEveryTextFits() {
+  const BaseUnits font{6, 12};
+  // 28 du at base 6 give 42 px; a text of 60 px needs base 9 (63 px), not 8 (56 px).
+  const ControlNeed needs[] = {{28, 8, 60, 12}, {95, 12, 100, 20}, {0, 0, 500, 500}};
+  const BaseUnits fitted = FitBaseUnits(font, needs);
+  QCOMPARE(fitted.x, 9);
+  QCOMPARE(fitted.y, 13);  // 12 du must give 20 px: 12 * 13 / 8 = 19.5, rounded up
+  const ControlNeed fits[] = {{28, 8, 42, 12}};
+  QCOMPARE(FitBaseUnits(font, fits), font);
+}
+
+void LayoutTest::TemplateHoldsTheThirtyNineControls() {
+  const DialogTemplate dialog = LoadDialogTemplate(kMainDialogTemplate);
+  QCOMPARE(dialog.caption, U("ロウスミス"));
+  QCOMPARE(dialog.size, QSize(271, 278));
+  QCOMPARE(dialog.controls.size(), 39);
+  // Template order is tab order; spot-check its ends and the shared places.
+  QCOMPARE(dialog.controls.first().id, 1027);
+  QCOMPARE(dialog.controls.last().id, 1030);
+  QList<int> ids;
+  for (const ControlTemplate& control : dialog.controls) {
+    if (control.id != kNoControlId) ids.append(control.id);
+  }
+  QCOMPARE(ids.size(), 33);
+  const QList<int> expected = {1027, 1028, 1000, 1001, 1003, 1016, 1004, 1005, 1010, 1011, 1012,
+                               1026, 1008, 1015, 1021, 1013, 1022, 1025, 1023, 1009, 1006, 1014,
+                               1007, 1019, 1002, 1031, 2,    1018, 1017, 1020, 1024, 1029, 1030};
+  QCOMPARE(ids, expected);
+  const ControlTemplate& easy = dialog.controls[6];
+  QCOMPARE(easy.text, U("オプション無し　（お手軽モード）"));
+  QCOMPARE(easy.rect, QRect(36, 94, 95, 12));
+}
+
+void LayoutTest::ControlsArePlacedByDialogUnits() {
+  WindowFixture f;
+  const DialogTemplate dialog = LoadDialogTemplate(kMainDialogTemplate);
+  // Recover the base units from one control and check every other against them.
+  QWidget* list = f.window->Control(id::kItemList);
+  const int baseX = list->width() * 4 / 223;
+  const int baseY = list->height() * 8 / 58;
+  const BaseUnits units{baseX, baseY};
+  for (const ControlTemplate& control : dialog.controls) {
+    if (control.id == kNoControlId || control.kind == "combo") continue;
+    const QWidget* widget = f.window->Control(control.id);
+    const QRect expected(DialogUnitsToPixelsX(control.rect.x(), units),
+                         DialogUnitsToPixelsY(control.rect.y(), units),
+                         DialogUnitsToPixelsX(control.rect.width(), units),
+                         DialogUnitsToPixelsY(control.rect.height(), units));
+    QVERIFY2(widget->geometry() == expected, qPrintable(QString::number(control.id)));
+  }
+  // Shared places: 1013 covers the serial boxes, 1017 and 1020 share a corner.
+  QCOMPARE(f.window->Control(id::kStringLabel)->pos(), f.window->Control(id::kDataLenLabel)->pos());
+}
+
+void LayoutTest::NoTextIsClipped() {
+  WindowFixture f;
+  const DialogTemplate dialog = LoadDialogTemplate(kMainDialogTemplate);
+  const auto children = f.window->findChildren<QWidget*>();
+  for (const ControlTemplate& control : dialog.controls) {
+    const QWidget* widget = nullptr;
+    if (control.id != kNoControlId) {
+      widget = f.window->Control(control.id);
+    } else {
+      for (QWidget* child : children) {
+        const auto* label = qobject_cast<QLabel*>(child);
+        if (label && label->text() == control.text) widget = label;
+      }
+      if (control.kind == "group") continue;
+    }
+    QVERIFY2(widget, qPrintable(control.text));
+    QStringList texts;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+      if (!edit->text().isEmpty()) texts.append(edit->text());
+    }
+    for (const QString& text : TextsOf(widget, control, {})) texts.append(text);
+    const QSize need = NeededSize(widget, texts);
+    QVERIFY2(widget->width() >= need.width(), qPrintable(QStringLiteral("%1 %2: %3 < %4")
+                                                             .arg(control.id)
+                                                             .arg(texts.join('|'))
+                                                             .arg(widget->width())
+                                                             .arg(need.width())));
+  }
+  // The texts shown later fit where they appear.
+  const QSize labelNeed = NeededSize(f.Edit(id::kItemNoLabel), {U("アイテム番号")});
+  QVERIFY(f.Edit(id::kItemNoLabel)->width() >= labelNeed.width());
+  QVERIFY(f.Button(id::kGenerate)->width() >=
+          NeededSize(f.Button(id::kGenerate), {U("キャンセル")}).width());
+  QVERIFY(f.Edit(id::kSizeEstimate)->width() >=
+          NeededSize(f.Edit(id::kSizeEstimate), {U("サイズオーバー")}).width());
+}
+
+void LayoutTest::WindowTitleMenuAndIcon() {
+  WindowFixture f;
+  QCOMPARE(f.window->windowTitle(), U("ロウスミス"));
+  QVERIFY(!f.window->windowIcon().isNull());
+  QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(f.window->minimumSize(), f.window->maximumSize());  // fixed size
+  QCOMPARE(f.window->font().pointSize(), 9);
+
+  const QMenuBar* bar = f.window->findChild<QMenuBar*>();
+  QVERIFY(bar);
+  QStringList popups;
+  for (const QAction* action : bar->actions()) popups.append(action->text());
+  QCOMPARE(popups, QStringList({U("ファイル(&F)"), U("ヘルプ(&H)")}));
+  QCOMPARE(f.window->MenuCommand(id::kMenuSaveSettings)->text(), U("設定内容の保存(&S)"));
+  QCOMPARE(f.window->MenuCommand(id::kMenuOpenSettings)->text(), U("設定内容を開く(&O)"));
+  QCOMPARE(f.window->MenuCommand(id::kMenuExit)->text(), U("終了(&X)"));
+  QCOMPARE(f.window->MenuCommand(id::kMenuAbout)->text(), U("バージョン情報(&A)"));
+}
+
+void LayoutTest::ItemListColumns() {
+  WindowFixture f;
+  QTableWidget* list = f.List();
+  QCOMPARE(list->columnCount(), 7);
+  const QStringList titles = {U("項目番号"), U("種類NO"), U("種類名"), U("文字列"),
+                              U("データ長"), U("初期値"), U("増分値")};
+  const int widths[] = {60, 0, 80, 228, 0, 0, 0};
+  for (int column = 0; column < 7; ++column) {
+    QCOMPARE(list->horizontalHeaderItem(column)->text(), titles[column]);
+    QCOMPARE(list->horizontalHeader()->sectionSize(column), widths[column]);
+    QVERIFY(!list->isColumnHidden(column));  // closed, not hidden: it can be dragged open
+  }
+  QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+  QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+  QVERIFY(list->showGrid());
+}
+
+void LayoutTest::AccessibleNamesFollowTheLabels() {
+  WindowFixture f;
+  auto name = [&](int id) {
+    return QAccessible::queryAccessibleInterface(f.window->Control(id))->text(QAccessible::Name);
+  };
+  QCOMPARE(name(id::kRecordCount), U("レコード数"));
+  QCOMPARE(name(id::kItemCount), U("項目数"));
+  QCOMPARE(name(id::kOutputName), U("ファイル名"));
+  QCOMPARE(name(id::kSizeEstimate), U("ファイルサイズ（推定）"));
+  // Combo boxes carry the name too; on Linux their accessible name is their
+  // value, and the label reaches assistive technology as a relation.
+  QCOMPARE(f.window->Control(id::kDataType)->accessibleName(), U("データの種類"));
+  QCOMPARE(f.window->Control(id::kItemNo)->accessibleName(), U("項目番号"));
+  bool labelled = false;
+  const auto relations = QAccessible::queryAccessibleInterface(f.window->Control(id::kDataType))
+                             ->relations(QAccessible::Label);
+  for (const auto& relation : relations) {
+    labelled = labelled || relation.first->text(QAccessible::Name) == U("データの種類");
+  }
+  QVERIFY(labelled);
+  QCOMPARE(name(id::kString), U("文字列（100バイトまで）"));
+  QCOMPARE(name(id::kDataLen), U("データ長"));
+  QCOMPARE(name(id::kInitValue), U("初期値"));
+  QCOMPARE(name(id::kIncrement), U("増分値"));
+  QCOMPARE(name(id::kGenerate), U("データ作成"));
+  QCOMPARE(name(id::kFormatCsv), U("ＣＳＶ形式"));
+  QCOMPARE(name(id::kModeCsvEasy), U("オプション無し　（お手軽モード）"));
+  QCOMPARE(name(id::kNoQuotes), U("ダブルクォート無し"));
+  QVERIFY(!name(id::kItemList).isEmpty());
+  QVERIFY(!name(id::kProgress).isEmpty());
+
+  f.Click(id::kFormatText);
+  QCOMPARE(name(id::kItemCount), U("文字数"));
+  f.Click(id::kModeTextItems);
+  QCOMPARE(name(id::kItemCount), U("アイテム数"));
+  QCOMPARE(f.window->Control(id::kItemNo)->accessibleName(), U("アイテム番号"));
+}
+
+void LayoutTest::AboutBoxFromItsTemplate() {
+  CAboutDlg about(nullptr);
+  QCOMPARE(about.windowTitle(), U("バージョン情報 ロウスミス"));
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) {
+    if (label->pixmap().isNull()) {
+      texts.append(label->text());
+      QVERIFY(label->width() >= NeededSize(label, {label->text()}).width());
+    }
+  }
+  QVERIFY(texts.contains(U("ロウスミス Version 2.4")));
+  QVERIFY(texts.contains(U("ROWSMITH.exe")));
+  QCOMPARE(texts.size(), 3);
+  auto* ok = about.findChild<QPushButton*>();
+  QCOMPARE(ok->text(), QStringLiteral("OK"));
+  QVERIFY(ok->isDefault());
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,381 @@
+// Runs started from the button: the file they write, the busy state of the
+// window while they go, cancel, the exit guard, and the snapshot that shields
+// a run from edits made during it. Label: threads.
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+#include "engine/generation_run.h"
+#include "model/gen_type.h"
+#include "support/scripted_host.h"
+#include "ui/marshalling_run_host.h"
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+namespace {
+
+const std::string kCancelled = "キャンセルしました。";
+const std::string kExitDuringRun = "処理中は終了できません。";
+const std::string kClearDuringRun = "処理中はクリアできません。";
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+enum class Shape { CsvEasy, CsvQuoted, CsvBare, TextZero, TextSpace, TextRandom, TextItems };
+
+bool IsText(Shape shape) {
+  return shape >= Shape::TextZero;
+}
+
+// Puts the window into a mode, with a few items of types whose values do not
+// depend on the clock where the mode uses items.
+void SetUpWindow(WindowFixture& f, Shape shape, const QString& records, const QString& count,
+                 const QString& name) {
+  if (IsText(shape)) f.Click(id::kFormatText);
+  const bool items =
+      shape == Shape::CsvQuoted || shape == Shape::CsvBare || shape == Shape::TextItems;
+  if (items) {
+    f.Click(IsText(shape) ? id::kModeTextItems : id::kModeCsvOptions);
+    f.Type(id::kItemCount, QStringLiteral("9"));
+    f.Type(id::kDataLen, QStringLiteral("4"));
+    f.Type(id::kInitValue, QStringLiteral("95"));
+    f.Type(id::kIncrement, QStringLiteral("3"));
+    f.AddItem(QStringLiteral("1"), 1);  // fixed-length serial
+    f.AddItem(QStringLiteral("2"), 0);  // serial
+    f.ChooseType(10);
+    f.Type(id::kString, U("ﾃｽﾄ,\"文字\""));
+    f.AddItem(QStringLiteral("4"), 10);  // string
+    f.AddItem(QStringLiteral("5"), 11);  // hiragana
+    f.AddItem(QStringLiteral("6"), 13);  // half-width kana
+    f.AddItem(QStringLiteral("7"), 16);  // prefecture
+    f.AddItem(QStringLiteral("8"), 2);   // phone
+    f.AddItem(QStringLiteral("9"), 3);   // postal code
+  }
+  if (shape == Shape::CsvBare) f.Click(id::kNoQuotes);
+  const int modes[] = {id::kModeCsvEasy,  id::kModeCsvOptions, id::kModeCsvOptions,
+                       id::kModeTextZero, id::kModeTextSpace,  id::kModeTextRandom,
+                       id::kModeTextItems};
+  f.Click(modes[static_cast<int>(shape)]);
+  f.Type(id::kItemCount, count);
+  f.Type(id::kRecordCount, records);
+  f.Type(id::kOutputName, name);
+}
+
+// Starts a run from the button and waits until its thread has ended.
+void RunToTheEnd(WindowFixture& f) {
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 60000);
+}
+
+// What the same set-up gives when it does not come from the window.
+QByteArray ReferenceOutput(WindowFixture& f, const Setup& setup, const QString& path) {
+#ifdef ROWSMITH_BATCH
+  // The batch command on the same set-up, saved through the window's own menu.
+  Q_UNUSED(setup);
+  const QString settings = f.dir.filePath("reference.ini");
+  f.prompt.files.push_back(settings.toStdString());
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QProcess batch;
+  batch.start(QStringLiteral(ROWSMITH_BATCH), {"-q", "-y", "-o", path, settings});
+  if (!batch.waitForFinished(120000) || batch.exitCode() != 0) {
+    qWarning() << batch.readAllStandardError();
+    return {};
+  }
+#else
+  // Without the batch command, the run itself, called directly.
+  Setup direct = setup;
+  direct.outputNameText = path.toStdString();
+  ScriptedHost host;
+  std::atomic<int32_t> busy{1};
+  SystemClock clock;
+  const DriveMap drives(f.dir.path().toStdString());
+  GenerateThreadProc(direct, busy, host, RunEnvironment{clock, drives});
+#endif
+  return ReadAll(path);
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void RunFromTheButtonMatchesTheBatchCommand_data();
+  void RunFromTheButtonMatchesTheBatchCommand();
+  void RefusedRunReturnsToIdle();
+  void ExitAndClearAreRefusedDuringARun();
+  void EditsDuringARunDoNotReachIt();
+  void CancelLeavesWholeRecords();
+  void CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile();
+  void MarshallingHostKeepsOrderAndWaitsForAnswers();
+  void DetachedHostReleasesAWaitingRun();
+};
+
+void RunTest::RunFromTheButtonMatchesTheBatchCommand_data() {
+  QTest::addColumn<int>("shape");
+  QTest::addColumn<QString>("records");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QString>("extension");
+  QTest::newRow("csv easy") << int(Shape::CsvEasy) << "1000"
+                            << "5"
+                            << "csv";
+  QTest::newRow("csv quoted") << int(Shape::CsvQuoted) << "300"
+                              << "11"
+                              << "csv";
+  QTest::newRow("csv bare") << int(Shape::CsvBare) << "300"
+                            << "11"
+                            << "csv";
+  QTest::newRow("text zero") << int(Shape::TextZero) << "50"
+                             << "7"
+                             << "txt";
+  QTest::newRow("text space") << int(Shape::TextSpace) << "50"
+                              << "7"
+                              << "txt";
+  QTest::newRow("text random") << int(Shape::TextRandom) << "400"
+                               << "33"
+                               << "txt";
+  QTest::newRow("text items") << int(Shape::TextItems) << "200"
+                              << "10"
+                              << "txt";
+}
+
+void RunTest::RunFromTheButtonMatchesTheBatchCommand() {
+  QFETCH(int, shape);
+  QFETCH(QString, records);
+  QFETCH(QString, count);
+  QFETCH(QString, extension);
+  WindowFixture f;
+  // A bare name goes under drive C, which is the test's directory.
+  SetUpWindow(f, Shape(shape), records, count, QStringLiteral("window"));
+  QList<int> positions;
+  connect(f.Progress(), &QProgressBar::valueChanged, this,
+          [&](int value) { positions.append(value); });
+
+  f.Click(id::kGenerate);
+  QCOMPARE(f.Button(id::kGenerate)->text(), U("キャンセル"));
+  QCOMPARE(f.window->Settings().bBusy.load(), 1);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 60000);
+  QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
+  QCOMPARE(f.window->Settings().bBusy.load(), 0);
+  const std::string completed = "c:\\window." + extension.toStdString();
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{"【" + completed + "】を作成しました。"});
+  QCOMPARE(f.prompt.events.back().icon, MessageIcon::Information);
+  QCOMPARE(f.window->Settings().szOutPath, completed);
+  // The bar moves in hundredths of the run; it cannot for fewer than 100 records.
+  if (records.toInt() >= 100) QVERIFY(positions.contains(100));
+  QCOMPARE(f.Progress()->value(), 0);
+
+  const QByteArray written = ReadAll(f.dir.filePath("window." + extension));
+  QVERIFY(!written.isEmpty());
+  const QByteArray reference =
+      ReferenceOutput(f, f.window->TakeSnapshot(), f.dir.filePath("reference." + extension));
+  QCOMPARE(written.size(), reference.size());
+  QVERIFY(written == reference);
+}
+
+void RunTest::RefusedRunReturnsToIdle() {
+  WindowFixture f;
+  f.Click(id::kGenerate);  // no file name
+  QTRY_VERIFY(!f.window->RunAlive());
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{"ファイル名を入力して下さい。"});
+  QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
+  QCOMPARE(f.window->Settings().bBusy.load(), 0);
+  QCOMPARE(f.Progress()->value(), 0);
+}
+
+void RunTest::ExitAndClearAreRefusedDuringARun() {
+  WindowFixture f;
+  SetUpWindow(f, Shape::TextZero, QStringLiteral("10"), QStringLiteral("3"),
+              f.dir.filePath("exists.txt"));
+  QFile(f.dir.filePath("exists.txt")).open(QIODevice::WriteOnly);
+  bool visibleMeanwhile = false;
+  f.prompt.whilePromptUp = [&](std::string_view text) {
+    if (text.find("上書きしますか") == std::string_view::npos) return;
+    // The overwrite question waits; the run is busy.
+    f.Click(id::kExit);
+    f.window->MenuCommand(id::kMenuExit)->trigger();
+    f.window->close();
+    f.Click(id::kClear);
+    visibleMeanwhile = f.window->isVisible();
+  };
+  f.prompt.answers.push_back(true);
+  RunToTheEnd(f);
+  QVERIFY(visibleMeanwhile);
+  QVERIFY(f.window->isVisible());
+  const auto texts = f.prompt.Texts();
+  QCOMPARE(texts.size(), size_t{6});
+  QVERIFY(texts[0].find("上書きしますか") != std::string::npos);
+  QCOMPARE(texts[1], kExitDuringRun);
+  QCOMPARE(texts[2], kExitDuringRun);
+  QCOMPARE(texts[3], kExitDuringRun);
+  QCOMPARE(texts[4], kClearDuringRun);
+  QCOMPARE(f.prompt.events[4].icon, MessageIcon::Warning);
+  QCOMPARE(ReadAll(f.dir.filePath("exists.txt")), QByteArray("000\r\n").repeated(10));
+  // Nothing was cleared.
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("10"));
+}
+
+void RunTest::EditsDuringARunDoNotReachIt() {
+  WindowFixture f;
+  const QString output = f.dir.filePath("shielded.csv");
+  SetUpWindow(f, Shape::CsvQuoted, QStringLiteral("40"), QStringLiteral("9"), output);
+  QFile(output).open(QIODevice::WriteOnly);
+  const Setup atStart = f.window->TakeSnapshot();
+
+  // A settings file with another set-up, opened while the run waits.
+  const QString other = f.dir.filePath("other.ini");
+  {
+    QFile file(other);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[ROWSMITH_DEFINE_FILE2]\r\n3\r\n2\r\nelse\r\n5\r\n");
+  }
+  f.prompt.whilePromptUp = [&](std::string_view text) {
+    if (text.find("上書きしますか") == std::string_view::npos) return;
+    f.Type(id::kRecordCount, QStringLiteral("7"));
+    f.Type(id::kItemCount, QStringLiteral("30"));
+    f.List()->selectRow(0);
+    f.Click(id::kDeleteItem);
+    f.AddItem(QStringLiteral("3"), 12);
+    f.Click(id::kNoQuotes);
+    f.prompt.files.push_back(other.toStdString());
+    f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  };
+  f.prompt.answers.push_back(true);
+  RunToTheEnd(f);
+
+  // The window shows the edits...
+  QCOMPARE(f.GenType(), int(GEN_TEXT_SPACE));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("else"));
+  QCOMPARE(f.window->Items().Count(), 0);
+  // ...and the file is what the set-up at the start gives.
+  const QByteArray written = ReadAll(output);
+  const QString referencePath = f.dir.filePath("reference.csv");
+  Setup reference = atStart;
+  reference.outputNameText = referencePath.toStdString();
+  ScriptedHost host;
+  std::atomic<int32_t> busy{1};
+  SystemClock clock;
+  const DriveMap drives(f.dir.path().toStdString());
+  GenerateThreadProc(reference, busy, host, RunEnvironment{clock, drives});
+  QVERIFY(!written.isEmpty());
+  QVERIFY(written == ReadAll(referencePath));
+  QCOMPARE(written.count('\n'), 40);
+}
+
+void RunTest::CancelLeavesWholeRecords() {
+  WindowFixture f;
+  const QString output = f.dir.filePath("long.txt");
+  // Ten zeros and CR LF per record, far more records than are written before the cancel.
+  SetUpWindow(f, Shape::TextZero, QStringLiteral("2000000000"), QStringLiteral("10"), output);
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 30000);
+  f.Click(id::kGenerate);
+  QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
+  QCOMPARE(f.window->Settings().bBusy.load(), 0);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 60000);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kCancelled});
+  QCOMPARE(f.prompt.events.back().icon, MessageIcon::Information);
+  QCOMPARE(f.Progress()->value(), 0);
+
+  const qint64 size = QFileInfo(output).size();
+  QVERIFY(size > 0);
+  QCOMPARE(size % 12, 0);
+  QVERIFY(size < 2000000000LL * 12);
+  QFile file(output);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.seek(size - 24));
+  QCOMPARE(file.read(24), QByteArray("0000000000\r\n").repeated(2));
+  QVERIFY(QFile::remove(output));
+}
+
+void RunTest::CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile() {
+  WindowFixture f;
+  const QString output = f.dir.filePath("closing.txt");
+  SetUpWindow(f, Shape::TextZero, QStringLiteral("2000000000"), QStringLiteral("10"), output);
+  bool visibleAfterExit = false;
+  bool startedAgain = true;
+  f.prompt.whilePromptUp = [&](std::string_view text) {
+    if (text != kCancelled) return;
+    // The cancelled run still lives and waits for this message to close.
+    QVERIFY(f.window->RunAlive());
+    f.Click(id::kGenerate);
+    startedAgain = f.window->Settings().bBusy.load() != 0;
+    f.Click(id::kExit);
+    visibleAfterExit = f.window->isVisible();
+  };
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 30000);
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 60000);
+  QVERIFY(!startedAgain);
+  QVERIFY(visibleAfterExit);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kCancelled});  // no refusal to exit
+  QTRY_VERIFY(!f.window->isVisible());
+  QVERIFY(QFile::remove(output));
+}
+
+void RunTest::MarshallingHostKeepsOrderAndWaitsForAnswers() {
+  ScriptedHost window;
+  window.AnswerNext(true);
+  MarshallingRunHost host(window);
+  std::atomic<bool> done{false};
+  bool answer = false;
+  std::thread worker([&] {
+    host.SetProgressRange(0, 100);
+    host.SetProgressPos(1);
+    host.SetSizeText("サイズオーバー");
+    answer = host.AskYesNo("question");
+    host.ShowMessage("message", MessageIcon::Error);
+    host.SetButtonCaption("データ作成");
+    done = true;
+  });
+  QTRY_VERIFY(done.load());
+  worker.join();
+  QVERIFY(answer);
+  using C = HostCall;
+  const std::vector<HostCall> expected = {
+      {C::ProgressRange, {}, MessageIcon::Information, 0, 100},
+      {C::ProgressPos, {}, MessageIcon::Information, 1},
+      {C::SizeText, "サイズオーバー"},
+      {C::Question, "question", MessageIcon::Question},
+      {C::Message, "message", MessageIcon::Error},
+  };
+  // The caption is queued behind the message; it arrives on the next delivery.
+  QTRY_COMPARE(window.Calls().size(), expected.size() + 1);
+  auto calls = window.Calls();
+  QCOMPARE(calls.back().text, std::string("データ作成"));
+  calls.pop_back();
+  QVERIFY(calls == expected);
+}
+
+void RunTest::DetachedHostReleasesAWaitingRun() {
+  ScriptedHost window;
+  window.AnswerNext(true);
+  MarshallingRunHost host(window);
+  std::atomic<int> asked{0};
+  bool answer = true;
+  std::thread worker([&] {
+    asked = 1;
+    answer = host.AskYesNo("never shown");
+    host.ShowMessage("dropped", MessageIcon::Information);
+  });
+  while (asked.load() == 0) std::this_thread::yield();
+  // No event is processed here, so the question is never delivered.
+  host.Detach();
+  worker.join();
+  QVERIFY(!answer);
+  QCoreApplication::processEvents();
+  QVERIFY(window.Calls().empty());
+}
+
+QTEST_MAIN(RunTest)
+#include "run_test.moc"

@@ -1,0 +1,221 @@
+// The settings-file commands as the window carries them out: the dialogs, the
+// round trip of boxes, mode and items, and files of the previous format or
+// without header.
+#include <QAction>
+#include <QFile>
+#include <QtTest>
+
+#include "model/gen_type.h"
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+namespace {
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string Cp932(std::string_view utf8) {
+  return Utf8ToCp932(utf8).value();
+}
+
+void OpenFile(WindowFixture& f, const QString& path) {
+  f.prompt.files.push_back(path.toStdString());
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+}
+
+const std::string kOpened = "設定内容を開きました。";
+const std::string kOpenedUpgrade =
+    "設定内容を開きました。\n\n設定内容を保存すると最新の定義ファイルとなります。";
+
+}  // namespace
+
+class SettingsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void SaveThenOpenReproducesTheWindow_data();
+  void SaveThenOpenReproducesTheWindow();
+  void SaveDialogSpec();
+  void CancelledDialogsChangeNothing();
+  void PreviousVersionFileIsConverted();
+  void HeaderlessFileOpensOnlyWhenConfirmed();
+  void UnknownGenTypeKeepsTheMode();
+  void HugeItemCountFromAFileBoundsTheNumberList();
+};
+
+void SettingsTest::SaveThenOpenReproducesTheWindow_data() {
+  QTest::addColumn<bool>("text");
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<bool>("noQuotes");
+  QTest::addColumn<int>("genType");
+  QTest::newRow("csv bare") << false << id::kModeCsvOptions << true << int(GEN_CSV_BARE);
+  QTest::newRow("csv quoted") << false << id::kModeCsvOptions << false << int(GEN_CSV_QUOTED);
+  QTest::newRow("text random") << true << id::kModeTextRandom << false << int(GEN_TEXT_RANDOM);
+  QTest::newRow("text items") << true << id::kModeTextItems << false << int(GEN_TEXT_ITEMS);
+}
+
+void SettingsTest::SaveThenOpenReproducesTheWindow() {
+  QFETCH(bool, text);
+  QFETCH(int, mode);
+  QFETCH(bool, noQuotes);
+  QFETCH(int, genType);
+  WindowFixture saved;
+  if (text) saved.Click(id::kFormatText);
+  saved.Click(text ? id::kModeTextItems : id::kModeCsvOptions);
+  saved.Type(id::kItemCount, QStringLiteral("12"));
+  saved.AddItem(QStringLiteral("3"), 1);
+  saved.ChooseType(10);
+  saved.Type(id::kString, U("ﾃｽﾄ文字"));
+  saved.AddItem(QStringLiteral("1"), 10);
+  saved.AddItem(QStringLiteral("7"), 15);
+  if (noQuotes) saved.Click(id::kNoQuotes);
+  saved.Click(mode);
+  saved.Type(id::kRecordCount, QStringLiteral("250"));
+  saved.Type(id::kOutputName, U("データ\\出力"));
+  QCOMPARE(saved.GenType(), genType);
+
+  const QString path = saved.dir.filePath("set.ini");
+  saved.prompt.files.push_back(path.toStdString());
+  saved.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QCOMPARE(saved.prompt.Texts(), std::vector<std::string>{"設定内容を保存しました。"});
+
+  WindowFixture opened;
+  OpenFile(opened, path);
+  QCOMPARE(opened.prompt.Texts(), std::vector<std::string>{kOpened});
+  QCOMPARE(opened.prompt.events.back().icon, MessageIcon::Information);
+  for (int box : {id::kRecordCount, id::kItemCount, id::kOutputName, id::kSizeEstimate}) {
+    QCOMPARE(opened.Text(box), saved.Text(box));
+  }
+  QCOMPARE(opened.GenType(), genType);
+  QCOMPARE(opened.window->Items(), saved.window->Items());
+  QCOMPARE(opened.window->TakeSnapshot(), saved.window->TakeSnapshot());
+  for (int button :
+       {id::kFormatCsv, id::kFormatText, id::kModeCsvEasy, id::kModeCsvOptions, id::kModeTextZero,
+        id::kModeTextSpace, id::kModeTextRandom, id::kModeTextItems, id::kNoQuotes}) {
+    QCOMPARE(opened.Button(button)->isChecked(), saved.Button(button)->isChecked());
+    QCOMPARE(opened.Button(button)->isEnabled(), saved.Button(button)->isEnabled());
+    QCOMPARE(opened.Button(button)->isVisible(), saved.Button(button)->isVisible());
+  }
+  QCOMPARE(opened.List()->rowCount(), 3);
+  QCOMPARE(opened.Cell(0, 0), QStringLiteral("3"));
+  QCOMPARE(opened.Cell(1, 3), U("ﾃｽﾄ文字"));
+  QCOMPARE(opened.Cell(2, 2), U("半角英字"));
+  QCOMPARE(opened.Combo(id::kItemNo)->count(), 12);
+  // Opening leaves the editor's own boxes alone.
+  QCOMPARE(opened.Combo(id::kDataType)->currentIndex(), 0);
+}
+
+void SettingsTest::SaveDialogSpec() {
+  WindowFixture f;
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  QCOMPARE(f.prompt.fileDialogs.size(), size_t{2});
+  for (const FileDialogSpec& spec : f.prompt.fileDialogs) {
+    QCOMPARE(spec.defaultName, std::string("ROWSMITH.ini"));
+    QCOMPARE(spec.defaultSuffix, std::string("ini"));
+    QCOMPARE(spec.filters.size(), size_t{2});
+    QCOMPARE(spec.filters[0].label, std::string("設定ファイル(*.ini)"));
+    QCOMPARE(spec.filters[0].patterns, std::string("*.ini"));
+    QCOMPARE(spec.filters[1].label, std::string("全て(*.*)"));
+    QCOMPARE(spec.filters[1].patterns, std::string("*"));
+  }
+  const FileDialogSpec& save = f.prompt.fileDialogs[0];
+  QCOMPARE(save.kind, FileDialogSpec::Kind::Save);
+  QVERIFY(save.confirmOverwrite);
+  QVERIFY(!save.mustExist);
+  const FileDialogSpec& open = f.prompt.fileDialogs[1];
+  QCOMPARE(open.kind, FileDialogSpec::Kind::Open);
+  QVERIFY(open.mustExist);
+}
+
+void SettingsTest::CancelledDialogsChangeNothing() {
+  WindowFixture f;
+  f.Type(id::kRecordCount, QStringLiteral("5"));
+  const Setup before = f.window->TakeSnapshot();
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  QVERIFY(f.prompt.events.empty());
+  QCOMPARE(f.window->TakeSnapshot(), before);
+  QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+void SettingsTest::PreviousVersionFileIsConverted() {
+  WindowFixture f;
+  const QString path = f.dir.filePath("old.ini");
+  std::string bytes = "[ROWSMITH_DEFINE_FILE1]\r\n100\r\n3\r\nC:\\x.csv\r\n7\r\n";
+  bytes += "2\r\n6\r\n" + Cp932("時間1(HH:MM:SS)") + "\r\n\r\n0\r\n0\r\n0\r\n";
+  bytes += "1\r\n15\r\n" + Cp932("都道府県") + "\r\n\r\n0\r\n0\r\n0\r\n";
+  WriteFile(path, bytes);
+  OpenFile(f, path);
+  QCOMPARE(f.prompt.Texts(),
+           (std::vector<std::string>{"旧バージョンの設定ファイルです。", kOpenedUpgrade}));
+  QCOMPARE(f.prompt.events[0].icon, MessageIcon::Question);
+  QCOMPARE(f.window->Items().At(0).nTypeNo, 7);
+  QCOMPARE(f.window->Items().At(1).nTypeNo, 17);
+  QCOMPARE(f.Cell(0, 1), QStringLiteral("7"));
+  QCOMPARE(f.GenType(), int(GEN_TEXT_ITEMS));
+  QVERIFY(f.Button(id::kModeTextItems)->isChecked());
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("100"));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("C:\\x.csv"));
+}
+
+void SettingsTest::HeaderlessFileOpensOnlyWhenConfirmed() {
+  const std::string bytes = "100\r\n3\r\nout\r\n5\r\n4\r\n6\r\nx\r\n\r\n0\r\n0\r\n0\r\n";
+  {
+    WindowFixture f;
+    const QString path = f.dir.filePath("plain.ini");
+    WriteFile(path, bytes);
+    const Setup before = f.window->TakeSnapshot();
+    OpenFile(f, path);  // answered No
+    QCOMPARE(f.prompt.events.size(), size_t{1});
+    QCOMPARE(f.prompt.events[0].kind, PromptEvent::Question);
+    QCOMPARE(f.window->TakeSnapshot(), before);
+  }
+  WindowFixture f;
+  const QString path = f.dir.filePath("plain.ini");
+  WriteFile(path, bytes);
+  f.prompt.answers.push_back(true);
+  OpenFile(f, path);
+  QCOMPARE(
+      f.prompt.Texts(),
+      (std::vector<std::string>{
+          "定義ファイルではありません。\n\n旧バージョンの定義ファイルの場合、強制的に開きますか?",
+          kOpenedUpgrade}));
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("100"));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("out"));
+  QCOMPARE(f.GenType(), int(GEN_TEXT_SPACE));
+  QCOMPARE(f.window->Items().At(0).nTypeNo, 6);  // taken as it stands
+}
+
+void SettingsTest::UnknownGenTypeKeepsTheMode() {
+  WindowFixture f;
+  f.Click(id::kFormatText);
+  f.Click(id::kModeTextRandom);
+  const QString path = f.dir.filePath("odd.ini");
+  WriteFile(path,
+            "[ROWSMITH_DEFINE_FILE2]\r\n9\r\n2\r\nz\r\n8\r\n4\r\n3\r\nx\r\n\r\n0\r\n0\r\n0\r\n");
+  OpenFile(f, path);
+  QCOMPARE(f.GenType(), int(GEN_TEXT_RANDOM));
+  QVERIFY(f.Button(id::kModeTextRandom)->isChecked());
+  QCOMPARE(f.window->Items().Count(), 1);
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 000 K 036 B"));
+}
+
+void SettingsTest::HugeItemCountFromAFileBoundsTheNumberList() {
+  WindowFixture f;
+  const QString path = f.dir.filePath("huge.ini");
+  WriteFile(path, "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n123456789\r\n\r\n1\r\n");
+  OpenFile(f, path);
+  QCOMPARE(f.window->Settings().nItemCount, 123456789);
+  QCOMPARE(f.Combo(id::kItemNo)->count(), 9999);
+  QCOMPARE(f.Text(id::kItemCount), QStringLiteral("123456789"));  // not cut to four digits
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("001 G 975 M 308 K 625 B"));
+}
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
