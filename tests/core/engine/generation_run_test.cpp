@@ -253,7 +253,7 @@ TEST_F(GenerationRunTest, CancelFromAnotherThreadLeavesWholeRecords) {
     void SetSizeText(std::string_view) override {}
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int position) override {
-      if (position != 3) return;
+      if (position != 30) return;
       reached.set_value();
       resume.get_future().wait();
     }
@@ -263,7 +263,9 @@ TEST_F(GenerationRunTest, CancelFromAnotherThreadLeavesWholeRecords) {
 
   DriveMap drives(root_.string());
   FixedClock clock(0);
-  rowsmith::Setup setup = MakeSetup("100000", "10", "thread", GEN_TEXT_RANDOM);
+  // 300,000 lines of 12 bytes before the cancel: several blocks go through the
+  // block writer's own thread first.
+  rowsmith::Setup setup = MakeSetup("1000000", "10", "thread", GEN_TEXT_RANDOM);
   busy_ = 1;
   RunResult result;
   std::thread worker([&] { result = GenerateThreadProc(setup, busy_, host, {clock, drives}); });
@@ -272,8 +274,8 @@ TEST_F(GenerationRunTest, CancelFromAnotherThreadLeavesWholeRecords) {
   host.resume.set_value();
   worker.join();
   EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
-  EXPECT_EQ(result.recordsWritten, 3000);
-  EXPECT_EQ(Slurp(root_ / "thread.txt"), testing::WriteToString(GEN_TEXT_RANDOM, 3000, 10));
+  EXPECT_EQ(result.recordsWritten, 300000);
+  EXPECT_TRUE(Slurp(root_ / "thread.txt") == testing::WriteToString(GEN_TEXT_RANDOM, 300000, 10));
 }
 
 TEST_F(GenerationRunTest, AFullDeviceGivesTheWriteErrorThenTheRunError) {
@@ -322,14 +324,24 @@ TEST_F(GenerationRunTest, AFailedCloseIsAFailedRun) {
 }
 
 TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
-  // 3 MiB of lines, and a disk that takes only the first block.
-  FaultyOpener opener(BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece, false);
-  RunResult result = Run(MakeSetup("300000", "8", "late", GEN_TEXT_SPACE), host_, &opener);
-  EXPECT_EQ(result.outcome, RunOutcome::Failed);
-  EXPECT_EQ(opener.written.size() % 10, 0u);
-  EXPECT_GT(opener.written.size(), 0u);
-  EXPECT_EQ(host_.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
-                                                        std::string(msg::kGenerationError)}));
+  // Megabytes of lines, and a disk that takes only the first block: ready-made
+  // lines (blanks) and lines built record by record (CSV, written by the block
+  // writer's thread) both stop there, on a whole line.
+  struct Case {
+    int genType;
+    const char* items;
+    size_t lineBytes;
+  };
+  for (Case c : {Case{GEN_TEXT_SPACE, "8", 10}, Case{GEN_CSV_EASY, "3", 49}}) {
+    ScriptedHost host;
+    FaultyOpener opener(BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece, false);
+    RunResult result = Run(MakeSetup("300000", c.items, "late", c.genType), host, &opener);
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_GE(opener.written.size(), BlockBuffer::kBlockBytes);
+    EXPECT_EQ(opener.written.size() % c.lineBytes, 0u);
+    EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                         std::string(msg::kGenerationError)}));
+  }
 }
 
 }  // namespace
