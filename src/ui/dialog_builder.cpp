@@ -153,14 +153,12 @@ QSize NeededSize(const QWidget* control, const QStringList& texts) {
   const QFontMetrics metrics = control->fontMetrics();
   const QSize content(TextWidth(metrics, texts), metrics.height());
   const QStyle* style = control->style();
-  if (const auto* check = qobject_cast<const QAbstractButton*>(control);
-      check &&
-      (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))) {
+  const bool radio = qobject_cast<const QRadioButton*>(control) != nullptr;
+  if (radio || qobject_cast<const QCheckBox*>(control)) {
     QStyleOptionButton option;
-    option.initFrom(check);
-    const auto type =
-        qobject_cast<const QRadioButton*>(control) ? QStyle::CT_RadioButton : QStyle::CT_CheckBox;
-    return style->sizeFromContents(type, &option, content, check);
+    option.initFrom(control);
+    return style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
+                                   content, control);
   }
   if (qobject_cast<const QPushButton*>(control)) {
     const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);

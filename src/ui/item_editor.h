@@ -13,7 +13,7 @@ namespace rowsmith {
 
 // The texts of the editor's boxes when "設定" is pressed.
 struct ItemEditorInput {
-  std::string itemNoText;     // 1008
+  std::string itemNoText;     // 1008; only its sign and digits count, alike in UTF-8
   int32_t typeCode = 0;       // the code of the type box's selection, 1..17
   std::string dataLenText;    // 1021
   std::string initValueText;  // 1022

@@ -1,6 +1,7 @@
 // The item editor: adding with each refusal, the list's rows and hidden
 // columns, deleting, and which row is selected and visible afterwards.
-#include <QScrollBar>
+#include <QAction>
+#include <QFile>
 #include <QtTest>
 
 #include "model/data_type.h"
@@ -92,18 +93,27 @@ void ItemsTest::DuplicateNumberRefusedUntilDeleted() {
 
 void ItemsTest::FullTableRefusesNewNumbersButReportsDuplicatesFirst() {
   EditorFixture f;
-  f.Type(id::kItemCount, QStringLiteral("1"));
-  f.ChooseType(kPhone);
-  for (int n = 1; n <= 1000; ++n) {
-    f.TypeItemNo(QString::number(n));
-    f.Click(id::kSetItem);
-  }
+  // 999 items from a settings file, the thousandth from the editor.
+  std::string bytes = "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n1\r\n\r\n2\r\n";
+  for (int n = 1; n <= 999; ++n) bytes += std::to_string(n) + "\r\n3\r\nx\r\n\r\n0\r\n0\r\n0\r\n";
+  const QString path = f.dir.filePath("999.ini");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  file.close();
+  f.prompt.files.push_back(path.toStdString());
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  QCOMPARE(f.window->Items().Count(), 999);
+  f.prompt.events.clear();
+
+  f.AddItem(QStringLiteral("1000"), kPhone);
   QCOMPARE(f.window->Items().Count(), 1000);
   QVERIFY(f.prompt.events.empty());
   f.AddItem(QStringLiteral("1001"), kPhone);
   f.AddItem(QStringLiteral("500"), kPhone);
   QCOMPARE(f.prompt.Texts(), (std::vector<std::string>{kFull, kInUse}));
   QCOMPARE(f.List()->rowCount(), 1000);
+  QCOMPARE(f.SelectedRow(), 999);
 }
 
 void ItemsTest::RowsKeepTheOrderOfAdding() {

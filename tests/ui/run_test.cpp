@@ -116,6 +116,7 @@ class RunTest : public QObject {
   void EditsDuringARunDoNotReachIt();
   void CancelLeavesWholeRecords();
   void CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile();
+  void ClosingTheWindowObjectStopsItsRun();
   void MarshallingHostKeepsOrderAndWaitsForAnswers();
   void DetachedHostReleasesAWaitingRun();
 };
@@ -320,6 +321,22 @@ void RunTest::CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile() {
   QVERIFY(visibleAfterExit);
   QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kCancelled});  // no refusal to exit
   QTRY_VERIFY(!f.window->isVisible());
+  QVERIFY(QFile::remove(output));
+}
+
+void RunTest::ClosingTheWindowObjectStopsItsRun() {
+  WindowFixture f;
+  const QString output = f.dir.filePath("orphan.txt");
+  SetUpWindow(f, Shape::TextZero, QStringLiteral("2000000000"), QStringLiteral("10"), output);
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(output).size() > 0, 30000);
+  // Not reachable through the window, which refuses to close while busy; the
+  // object going away must still stop the run and wait for its thread.
+  f.window.reset();
+  const qint64 size = QFileInfo(output).size();
+  QCOMPARE(size % 12, 0);
+  QVERIFY(size < 2000000000LL * 12);
+  QVERIFY(f.prompt.events.empty());  // the run's closing message went nowhere
   QVERIFY(QFile::remove(output));
 }
 
