@@ -13,10 +13,7 @@ std::optional<std::string> OutputNameFromArgument(std::string_view utf8Path,
     if (!absolute.ends_with('/')) absolute += '/';
   }
   absolute += utf8Path;
-  std::optional<std::string> cp932 = Utf8ToCp932(absolute);
-  // The file is opened under the name converted back: it must be the same name.
-  if (!cp932 || Cp932ToUtf8(*cp932) != absolute) return std::nullopt;
-  return cp932;
+  return Utf8ToCp932(absolute);
 }
 
 }  // namespace rowsmith

@@ -64,7 +64,11 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
 }  // namespace
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  return Convert("CP932", "UTF-8", utf8, false);
+  auto cp932 = Convert("CP932", "UTF-8", utf8, false);
+  // glibc folds a few characters onto look-alikes (U+2014 onto the bytes of
+  // U+2015, U+00A5 onto 0x5C): text that would not read back as typed is refused.
+  if (!cp932 || Convert("UTF-8", "CP932", *cp932, false) != utf8) return std::nullopt;
+  return cp932;
 }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {

@@ -8,7 +8,7 @@
 namespace rowsmith {
 
 // Nullopt when the text holds a character that code page 932 cannot represent
-// (or is not valid UTF-8): such text is refused, never silently replaced.
+// exactly (or is not valid UTF-8): such text is refused, never silently replaced.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 
 // Nullopt when the bytes are not valid code page 932.

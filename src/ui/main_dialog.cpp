@@ -170,18 +170,22 @@ void CROWSMITHDlg::ConnectHandlers() {
   onCommand(id::kMenuAbout, &CROWSMITHDlg::OnAbout);
 }
 
-void CROWSMITHDlg::OnInitDialog() {
-  setWindowIcon(QIcon(kProgramIcon));
-  Button(id::kFormatCsv)->setChecked(true);
-  Button(id::kFormatCsv)->setEnabled(false);
-  Button(id::kModeCsvEasy)->setChecked(true);
-
+void CROWSMITHDlg::SetStartTexts() {
   SetCountBoxText(id::kRecordCount, "1");
   SetCountBoxText(id::kItemCount, "1");
   Edit(id::kOutputName)->clear();
   Edit(id::kDataLen)->setText("8");
   Edit(id::kInitValue)->setText("1");
   Edit(id::kIncrement)->setText("1");
+}
+
+void CROWSMITHDlg::OnInitDialog() {
+  setWindowIcon(QIcon(kProgramIcon));
+  Button(id::kFormatCsv)->setChecked(true);
+  Button(id::kFormatCsv)->setEnabled(false);
+  Button(id::kModeCsvEasy)->setChecked(true);
+
+  SetStartTexts();
   Edit(id::kItemCountLabel)->setText(ToQString(SpecOf(OutputMode::CsvEasy).itemCountLabel));
   Edit(id::kItemNoLabel)->setText(ToQString(SpecOf(OutputMode::CsvEasy).itemNoLabel));
 

@@ -101,6 +101,8 @@ class CROWSMITHDlg final : public QWidget {
 
   // Sets box 1000 or 1001 and runs its change handling, as typing would.
   void SetCountBoxText(int id, std::string_view cp932);
+  // The counts, file name and serial parameters as the window starts with them.
+  void SetStartTexts();
   int64_t ReadCount(int id) const;
   void SelectListRow(int row, bool scrollIntoView);
   void OnRunEnded(const RunResult& result);

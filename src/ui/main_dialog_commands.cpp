@@ -86,12 +86,7 @@ void CROWSMITHDlg::OnClearAll() {
     ShowWarning(ui_text::kClearDuringRun);
     return;
   }
-  SetCountBoxText(id::kRecordCount, "1");
-  SetCountBoxText(id::kItemCount, "1");
-  Edit(id::kOutputName)->clear();
-  Edit(id::kDataLen)->setText("8");
-  Edit(id::kInitValue)->setText("1");
-  Edit(id::kIncrement)->setText("1");
+  SetStartTexts();
   Edit(id::kString)->clear();
   Combo(id::kDataType)->setCurrentIndex(0);
   items_.Clear();

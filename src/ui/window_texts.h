@@ -32,7 +32,7 @@ inline constexpr std::string_view kDataTypeName = "データの種類";
 inline constexpr std::string_view kItemListName = "項目一覧";
 inline constexpr std::string_view kProgressName = "進行状況";
 
-// Ours: where this desktop needs words the original never had.
+// Messages of our own, for failures only this desktop version can meet.
 inline constexpr std::string_view kRunStartFailed = "データ作成を開始できませんでした。";
 inline constexpr std::string_view kBrowsedNameNotCp932 =
     "選択したファイル名には、使用できない文字が含まれています。";
