@@ -40,7 +40,11 @@ ItemDef Item(int32_t itemNo, int32_t typeNo, int32_t dataLen = 0) {
   item.nDataLen = dataLen;
   item.nInitValue = dataLen ? 1 : 0;
   item.nIncrement = dataLen ? 1 : 0;
-  if (dataLen) item.szText = "(" + std::to_string(dataLen) + ",1,1)";
+  if (dataLen) {
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,1,1)", dataLen);
+    item.szText = text;
+  }
   return item;
 }
 
