@@ -103,6 +103,10 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
       control.kind == "progress") {
     return Qt::NoFocus;
   }
+  // Windows reaches radio buttons with the arrow keys from the controls of their
+  // group; Qt has no such walk, so Tab reaches them (and the arrows move between
+  // them), or the format and mode could not be chosen from the keyboard.
+  if (control.kind == "radio") return Qt::StrongFocus;
   return control.Has("tabstop") ? Qt::StrongFocus : Qt::ClickFocus;
 }
 

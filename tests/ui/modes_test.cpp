@@ -36,6 +36,7 @@ class ModesTest : public QObject {
   void TypeSelectionShowsItsParameterBoxes_data();
   void TypeSelectionShowsItsParameterBoxes();
   void ItemsAndTextsSurviveModeChanges();
+  void FormatAndModeCanBeChosenFromTheKeyboard();
 };
 
 void ModesTest::StartUpState() {
@@ -242,6 +243,24 @@ void ModesTest::ItemsAndTextsSurviveModeChanges() {
   QCOMPARE(f.window->Items().Count(), 1);
   QCOMPARE(f.List()->rowCount(), 1);
   QCOMPARE(f.Text(id::kOutputName), QStringLiteral("out"));
+}
+
+void ModesTest::FormatAndModeCanBeChosenFromTheKeyboard() {
+  WindowFixture f;
+  f.window->activateWindow();
+  f.window->Control(id::kBrowse)->setFocus();
+  QTRY_VERIFY(f.window->Control(id::kBrowse)->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTRY_VERIFY(f.Button(id::kModeCsvEasy)->hasFocus());
+  QTest::keyClick(f.Button(id::kModeCsvEasy), Qt::Key_Right);
+  QTRY_VERIFY(f.Button(id::kModeCsvOptions)->hasFocus());
+  QTest::keyClick(f.Button(id::kModeCsvOptions), Qt::Key_Space);
+  QCOMPARE(f.GenType(), int(GEN_CSV_QUOTED));
+
+  f.Button(id::kFormatText)->setFocus();
+  QTRY_VERIFY(f.Button(id::kFormatText)->hasFocus());
+  QTest::keyClick(f.Button(id::kFormatText), Qt::Key_Space);
+  QCOMPARE(f.GenType(), int(GEN_TEXT_ZERO));
 }
 
 QTEST_MAIN(ModesTest)
