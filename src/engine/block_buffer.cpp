@@ -19,7 +19,7 @@ bool BlockBuffer::Allocate(size_t blockBytes) {
 }
 
 void BlockBuffer::UseBlock(char* block) {
-  start_ = cursor_ = block;
+  start_ = cursor_ = recordStart_ = block;
   blockEnd_ = start_ + blockBytes_;
   limit_ = blockEnd_ + kMaxPiece;
 }
@@ -38,25 +38,30 @@ void BlockBuffer::AppendInPieces(const char* data, size_t size) {
 void BlockBuffer::Spill() {
   // After a failed write the rest of the run is discarded; the writer notices
   // Failed() at the end of the record and stops.
-  const size_t held = static_cast<size_t>(cursor_ - start_);
-  cursor_ = start_;
-  if (failed_ || held == 0) return;
+  // The record in progress stays behind and moves to the next block when it
+  // fits there, so that a write that fails later leaves whole records only.
+  const size_t unfinished = static_cast<size_t>(cursor_ - recordStart_);
+  const size_t carried = recordStart_ > start_ && unfinished <= blockBytes_ ? unfinished : 0;
+  const char* carriedFrom = cursor_ - carried;
+  const size_t ready = static_cast<size_t>(cursor_ - start_) - carried;
+  cursor_ = recordStart_ = start_;
+  if (failed_ || ready == 0) return;
   if (!writerTried_) {
     writerTried_ = true;
     writer_.emplace(sink_);
     if (!writer_->Start()) writer_.reset();
   }
   if (!writer_) {
-    failed_ = !sink_.Write(start_, held);
-    return;
-  }
-  if (!writer_->Post(start_, held)) {
+    failed_ = !sink_.Write(start_, ready);
+  } else if (!writer_->Post(start_, ready)) {
     failed_ = true;
-    return;
+  } else {
+    // The block in flight is only read from here on, and only up to `ready`.
+    UseBlock(start_ == storage_.get() ? storage_.get() + blockBytes_ + kMaxPiece : storage_.get());
   }
-  char* other =
-      start_ == storage_.get() ? storage_.get() + blockBytes_ + kMaxPiece : storage_.get();
-  UseBlock(other);
+  if (failed_) return;
+  std::memmove(start_, carriedFrom, carried);
+  cursor_ += carried;
 }
 
 void BlockBuffer::WaitForWriter() {
@@ -64,12 +69,14 @@ void BlockBuffer::WaitForWriter() {
 }
 
 void BlockBuffer::WriteThrough(const char* data, size_t size) {
+  recordStart_ = cursor_;  // everything held goes out first
   Spill();
   WaitForWriter();
   if (!failed_ && size > 0) failed_ = !sink_.Write(data, size);
 }
 
 bool BlockBuffer::Flush() {
+  recordStart_ = cursor_;  // everything held goes out
   Spill();
   WaitForWriter();
   return !failed_;

@@ -1,9 +1,10 @@
 #pragma once
 // Records are built straight into a large block that is written out when it
 // fills, so a run makes a few large writes instead of one per record. A record
-// longer than the block simply streams through it in pieces. Once a first block
-// has filled, blocks are written on a thread of their own while the next one
-// is built in a second block.
+// that outgrows the room left moves whole to the next block, so writes end on
+// record boundaries; only a record longer than the block streams through it in
+// pieces. Once a first block has filled, blocks are written on a thread of
+// their own while the next one is built in a second block.
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -51,6 +52,7 @@ class BlockBuffer {
   // Called between records: a full block goes out here, so blocks end on record
   // boundaries whenever records are shorter than a block.
   void EndRecord() {
+    recordStart_ = cursor_;
     if (cursor_ >= blockEnd_) Spill();
   }
 
@@ -81,6 +83,7 @@ class BlockBuffer {
   size_t blockBytes_ = 0;
   char* start_ = nullptr;
   char* cursor_ = nullptr;
+  char* recordStart_ = nullptr;  // where the record being built began
   char* blockEnd_ = nullptr;
   char* limit_ = nullptr;
   bool failed_ = false;

@@ -53,6 +53,30 @@ TEST(BlockBuffer, RecordsLongerThanTheBlockStreamThrough) {
   EXPECT_EQ(joined, record);
 }
 
+// A record longer than a piece but shorter than the block, begun near the end of
+// a block, moves whole to the next block: a write never ends inside it, so a
+// write that fails later leaves whole records in the file.
+TEST(BlockBuffer, RecordsShorterThanTheBlockAreNeverSplit) {
+  RecordingSink sink;
+  BlockBuffer out(sink);
+  constexpr size_t kRecordBytes = 9000;
+  ASSERT_TRUE(out.Allocate(10000));
+  std::string all;
+  for (char c : {'a', 'b', 'c', 'd', 'e'}) {
+    std::string record(kRecordBytes, c);
+    out.Append(record.data(), record.size());
+    out.EndRecord();
+    all += record;
+  }
+  ASSERT_TRUE(out.Flush());
+  std::string joined;
+  for (const auto& w : sink.writes) {
+    EXPECT_EQ(w.size() % kRecordBytes, 0u) << w.size();
+    joined += w;
+  }
+  EXPECT_TRUE(joined == all);
+}
+
 TEST(BlockBuffer, AFailedWriteIsNoticedOneBlockLaterAtTheLatest) {
   RecordingSink sink(1);
   BlockBuffer out(sink);

@@ -326,18 +326,22 @@ TEST_F(GenerationRunTest, AFailedCloseIsAFailedRun) {
 TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
   // Megabytes of lines, and a disk that takes only the first block: ready-made
   // lines (blanks) and lines built record by record (CSV, written by the block
-  // writer's thread) both stop there, on a whole line.
+  // writer's thread) both stop there, on a whole line, also when a line is
+  // longer than a piece (9,999 columns: 159,985 bytes, six to a block).
   struct Case {
     int genType;
     const char* items;
     size_t lineBytes;
+    size_t leastWritten;
   };
-  for (Case c : {Case{GEN_TEXT_SPACE, "8", 10}, Case{GEN_CSV_EASY, "3", 49}}) {
+  for (Case c : {Case{GEN_TEXT_SPACE, "8", 10, BlockBuffer::kBlockBytes},
+                 Case{GEN_CSV_EASY, "3", 49, BlockBuffer::kBlockBytes},
+                 Case{GEN_CSV_EASY, "9999", 159985, 6 * 159985}}) {
     ScriptedHost host;
     FaultyOpener opener(BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece, false);
     RunResult result = Run(MakeSetup("300000", c.items, "late", c.genType), host, &opener);
     EXPECT_EQ(result.outcome, RunOutcome::Failed);
-    EXPECT_GE(opener.written.size(), BlockBuffer::kBlockBytes);
+    EXPECT_GE(opener.written.size(), c.leastWritten);
     EXPECT_EQ(opener.written.size() % c.lineBytes, 0u);
     EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
                                                          std::string(msg::kGenerationError)}));
