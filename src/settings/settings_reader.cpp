@@ -77,6 +77,12 @@ class SettingsParser {
     std::string_view line;
     if (!ReadLine(line)) return false;
     std::string_view stripped = StripLineEnd(line);
+    // A line that did not end in CR LF lost a byte of its text to the strip; when
+    // that leaves half a double-byte character, the whole character goes.
+    if (!line.ends_with(kLineEnd) && !stripped.empty() && !Cp932ToUtf8(stripped) &&
+        Cp932ToUtf8(stripped.substr(0, stripped.size() - 1))) {
+      stripped.remove_suffix(1);
+    }
     if (stripped.size() > maxBytes) return Refuse(ReadProblem::TextTooLong);
     if (!Cp932ToUtf8(stripped)) return Refuse(ReadProblem::NotCp932);
     text.assign(stripped);

@@ -148,6 +148,15 @@ TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
   EXPECT_EQ(opened.items.At(0), (ItemDef{1, 0, "a", "cd", 0, 0, 2}));
 }
 
+TEST(ParseSettings, LfOnlyLinesLoseTheirLastDoubleByteCharacterWhole) {
+  // 連番 and 文字列 lose their last character, not half of it.
+  std::string file = "1\n1\nout\n7\n1\n1\n\x98\x41\x94\xD4\n\x95\xB6\x8E\x9A\x97\xF1\n0\n0\n0\n";
+  OpenedSettings opened = ParsedOk(file, SETTINGS_HEADERLESS);
+  ASSERT_EQ(opened.items.Count(), 1);
+  EXPECT_EQ(opened.items.At(0).szTypeName, "\x98\x41");
+  EXPECT_EQ(opened.items.At(0).szText, "\x95\xB6\x8E\x9A");
+}
+
 TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
   OpenedSettings opened = ParsedOk(
       kHeader + CrLfLines({"1", "2", "o", "1"}) + CrLfLines({"1", "2", "n", "t", "3", "4"}) + "567",
@@ -246,10 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SETTINGS_CURRENT, ReadProblem::TextTooLong, 9},
         RefusedFile{"FileNameNotCodePage932", kHeader + CrLfLines({"1", "1", "c:\\\xFF.csv"}),
                     SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
-        RefusedFile{"HalfACharacterLeftByAnLfOnlyLine",
-                    "1\n1\n"
-                    "\x95\xB6\n",
-                    SETTINGS_HEADERLESS, ReadProblem::NotCp932, 3},
+        RefusedFile{"HalfACharacterInACrLfLine", kHeader + CrLfLines({"1", "1", "\x95\xB6\x8E"}),
+                    SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
         RefusedFile{"MoreThan1000Blocks",
                     kHeader + kSetupLines + Repeat(Block(1, 1), ItemTable::kCapacity + 1),
                     SETTINGS_CURRENT, ReadProblem::TooManyItems,
