@@ -7,8 +7,8 @@ namespace rowsmith {
 namespace {
 
 // Lines that fit in the block: whole copies of the line, written a block at a time.
-int WriteShortLines(WriterContext& context, const char* block, int64_t lineBytes,
-                    int64_t linesPerBlock) {
+WriterStatus WriteShortLines(WriterContext& context, const char* block, int64_t lineBytes,
+                             int64_t linesPerBlock) {
   int64_t pending = 0;
   auto writePending = [&] {
     context.out.WriteThrough(block, static_cast<size_t>(pending * lineBytes));
@@ -16,16 +16,17 @@ int WriteShortLines(WriterContext& context, const char* block, int64_t lineBytes
     return !context.out.Failed();
   };
   for (int64_t record = 1; record <= context.records; ++record) {
-    if (++pending == linesPerBlock && !writePending()) return GEN_FAILED;
+    if (++pending == linesPerBlock && !writePending()) return WriterStatus::GEN_FAILED;
     context.recordsDone = record;
-    if (!context.loop.AfterRecord(record)) return writePending() ? GEN_CANCELLED : GEN_FAILED;
+    if (!context.loop.AfterRecord(record))
+      return writePending() ? WriterStatus::GEN_CANCELLED : WriterStatus::GEN_FAILED;
   }
-  return writePending() ? GEN_DONE : GEN_FAILED;
+  return writePending() ? WriterStatus::GEN_DONE : WriterStatus::GEN_FAILED;
 }
 
 // Lines longer than the block: each line is written in pieces of fill, the last
 // piece ending in CR LF. `chunk` is `fillBytes` of fill followed by CR LF.
-int WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes) {
+WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes) {
   const int64_t wholeChunks = context.columns / fillBytes;
   const int64_t rest = context.columns % fillBytes;
   for (int64_t record = 1; record <= context.records; ++record) {
@@ -33,16 +34,16 @@ int WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes)
       context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes));
     }
     context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + 2));
-    if (context.out.Failed()) return GEN_FAILED;
+    if (context.out.Failed()) return WriterStatus::GEN_FAILED;
     context.recordsDone = record;
-    if (!context.loop.AfterRecord(record)) return GEN_CANCELLED;
+    if (!context.loop.AfterRecord(record)) return WriterStatus::GEN_CANCELLED;
   }
-  return GEN_DONE;
+  return WriterStatus::GEN_DONE;
 }
 
 }  // namespace
 
-int WriteConstantLines(WriterContext& context, char fill) {
+WriterStatus WriteConstantLines(WriterContext& context, char fill) {
   char* made = context.out.Storage();
   const int64_t capacity = static_cast<int64_t>(context.out.Capacity());
   const int64_t lineBytes = context.columns + 2;

@@ -7,6 +7,6 @@
 namespace rowsmith {
 
 // `columns` bytes of `fill`, then CR LF, for every record.
-int WriteConstantLines(WriterContext& context, char fill);
+WriterStatus WriteConstantLines(WriterContext& context, char fill);
 
 }  // namespace rowsmith

@@ -43,7 +43,7 @@ std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64
   return segments;
 }
 
-int WriteCsv(WriterContext& context, const std::vector<PlannedColumn>& plan, bool quoted) {
+WriterStatus WriteCsv(WriterContext& context, const std::vector<PlannedColumn>& plan, bool quoted) {
   std::vector<CsvSegment> segments = LayOutLine(plan, context.columns, quoted);
   FieldValueGenerator values(context.items, context.clock);
   RecordDigits recordDigits(1);
@@ -72,15 +72,15 @@ int WriteCsv(WriterContext& context, const std::vector<PlannedColumn>& plan, boo
 
 }  // namespace
 
-int WriteCsvEasy(WriterContext& context) {
+WriterStatus WriteCsvEasy(WriterContext& context) {
   return WriteCsv(context, {}, true);
 }
 
-int WriteCsvQuoted(WriterContext& context) {
+WriterStatus WriteCsvQuoted(WriterContext& context) {
   return WriteCsv(context, PlanColumns(context.items, context.columns), true);
 }
 
-int WriteCsvBare(WriterContext& context) {
+WriterStatus WriteCsvBare(WriterContext& context) {
   return WriteCsv(context, PlanColumns(context.items, context.columns), false);
 }
 

@@ -4,10 +4,10 @@
 #include "engine/byte_sink.h"
 #include "engine/output_name.h"
 #include "engine/record_loop.h"
-#include "engine/size_estimate.h"
+#include "engine/run_checks.h"
 #include "engine/writer_context.h"
+#include "engine/writer_status.h"
 #include "model/messages.h"
-#include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "platform/file_io.h"
 
@@ -28,7 +28,7 @@ struct StreamSink final : ByteSink {
   std::unique_ptr<OutputStream> stream;
 };
 
-int WriteRecords(int genType, WriterContext& context) {
+WriterStatus WriteRecords(int genType, WriterContext& context) {
   switch (genType) {
     case GEN_CSV_EASY:
       return WriteCsvEasy(context);
@@ -45,98 +45,124 @@ int WriteRecords(int genType, WriterContext& context) {
     case GEN_TEXT_ITEMS:
       return WriteTextItems(context);
   }
-  return GEN_FAILED;  // unreachable: the GenType is checked before the file is opened
+  return WriterStatus::GEN_FAILED;  // unreachable: the GenType is checked before the file is opened
 }
+
+// One run, step by step. A step that stops the run shows its message and
+// records the outcome; End() always leaves the host ready for the next run.
+class GenerationSteps {
+ public:
+  GenerationSteps(const Setup& setup, std::atomic<int32_t>& busy, RunHost& host,
+                  const RunEnvironment& env)
+      : setup_(setup), busy_(busy), host_(host), env_(env), out_(sink_) {}
+
+  bool Check() {
+    check_ = CheckRunSetup(setup_);
+    if (!check_.refusal) return true;
+    host_.ShowMessage(check_.refusal->message, check_.refusal->icon);
+    if (check_.refusal->sizeOverLimit) host_.SetSizeText(msg::kSizeOverText);
+    return Stop(RunOutcome::Refused);
+  }
+
+  // Names, asks about and opens the output.
+  bool Open() {
+    if (setup_.outputNameText.empty()) {
+      return Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
+    }
+    result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
+    if (result_.completedName.size() > kMaxOutputNameBytes) {
+      return Refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
+    }
+    const std::optional<std::string> nativePath = env_.drives.ToNative(result_.completedName);
+    if (!nativePath) {
+      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
+    }
+    // The block is taken before anything is asked or opened, so that a lack of
+    // memory leaves every file as it was.
+    if (!out_.Allocate()) return Refuse(msg::kOutOfMemory, MessageIcon::Error, RunOutcome::Failed);
+    if (PathExists(*nativePath) &&
+        !host_.AskYesNo(WithName(msg::kOverwriteQuestion, result_.completedName))) {
+      return Stop(RunOutcome::Declined);
+    }
+    sink_.stream = env_.opener ? env_.opener->Open(*nativePath) : OpenOutputFile(*nativePath);
+    if (!sink_.stream) {
+      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
+    }
+    return true;
+  }
+
+  // Writes every record and closes the output.
+  WriterStatus Write() {
+    wrote_ = true;
+    host_.SetProgressRange(0, 100);
+    RecordLoop loop(check_.records, busy_, host_);
+    WriterContext context{check_.records, check_.columns, setup_.items, env_.clock, out_, loop};
+    WriterStatus status = WriteRecords(setup_.genType, context);
+    if (status == WriterStatus::GEN_FAILED) {
+      host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
+    }
+    // A close that fails may have lost data that was accepted: the run has failed.
+    if (!sink_.stream->Close()) status = WriterStatus::GEN_FAILED;
+    recordsDone_ = context.recordsDone;
+    return status;
+  }
+
+  void Report(WriterStatus status) {
+    switch (status) {
+      case WriterStatus::GEN_DONE:
+        host_.ShowMessage(WithName(msg::kGenerationDone, result_.completedName),
+                          MessageIcon::Information);
+        result_.outcome = RunOutcome::Done;
+        result_.recordsWritten = recordsDone_;
+        break;
+      case WriterStatus::GEN_CANCELLED:
+        host_.ShowMessage(msg::kCancelled, MessageIcon::Information);
+        result_.outcome = RunOutcome::Cancelled;
+        result_.recordsWritten = recordsDone_;
+        break;
+      case WriterStatus::GEN_FAILED:
+        host_.ShowMessage(msg::kGenerationError, MessageIcon::Error);
+        result_.outcome = RunOutcome::Failed;
+        break;
+    }
+  }
+
+  RunResult End() {
+    host_.SetButtonCaption(msg::kButtonStart);
+    busy_.store(0);
+    if (wrote_) host_.SetProgressPos(0);
+    return result_;
+  }
+
+ private:
+  bool Stop(RunOutcome outcome) {
+    result_.outcome = outcome;
+    return false;
+  }
+  bool Refuse(std::string_view text, MessageIcon icon, RunOutcome outcome) {
+    host_.ShowMessage(text, icon);
+    return Stop(outcome);
+  }
+
+  const Setup& setup_;
+  std::atomic<int32_t>& busy_;
+  RunHost& host_;
+  const RunEnvironment& env_;
+  StreamSink sink_;
+  BlockBuffer out_;
+  SetupCheck check_;
+  RunResult result_;
+  int64_t recordsDone_ = 0;
+  bool wrote_ = false;
+};
 
 }  // namespace
 
 RunResult GenerateThreadProc(const Setup& setup, std::atomic<int32_t>& busy, RunHost& host,
                              const RunEnvironment& env) {
-  RunResult result;
-  auto failExit = [&](RunOutcome outcome) {
-    host.SetButtonCaption(msg::kButtonStart);
-    busy.store(0);
-    result.outcome = outcome;
-    return result;
-  };
-  auto refuse = [&](std::string_view text, MessageIcon icon, RunOutcome outcome) {
-    host.ShowMessage(text, icon);
-    return failExit(outcome);
-  };
-
-  if (!IsGenType(setup.genType)) {
-    return refuse(msg::kGenerationError, MessageIcon::Error, RunOutcome::Refused);
-  }
-  const int64_t records = ParseCount(setup.recordCountText);
-  if (records < 1) {
-    return refuse(msg::kRecordCountBelowOne, MessageIcon::Warning, RunOutcome::Refused);
-  }
-  const int64_t columns = ParseCount(setup.itemCountText);
-  if (columns < 1) {
-    return refuse(msg::kItemCountBelowOne, MessageIcon::Warning, RunOutcome::Refused);
-  }
-  if (ExceedsSizeLimit(records, columns)) {
-    host.ShowMessage(msg::kSizeOverLimit, MessageIcon::Warning);
-    host.SetSizeText(msg::kSizeOverText);
-    return failExit(RunOutcome::Refused);
-  }
-  if (setup.outputNameText.empty()) {
-    return refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
-  }
-
-  result.completedName = CompleteOutputName(setup.outputNameText, setup.genType);
-  if (result.completedName.size() > kMaxOutputNameBytes) {
-    return refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
-  }
-  const std::optional<std::string> nativePath = env.drives.ToNative(result.completedName);
-  if (!nativePath) {
-    return refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
-  }
-
-  // The block is taken before anything is asked or opened, so that a lack of
-  // memory leaves every file as it was.
-  StreamSink sink;
-  BlockBuffer out(sink);
-  if (!out.Allocate()) return refuse(msg::kOutOfMemory, MessageIcon::Error, RunOutcome::Failed);
-
-  if (PathExists(*nativePath) &&
-      !host.AskYesNo(WithName(msg::kOverwriteQuestion, result.completedName))) {
-    return failExit(RunOutcome::Declined);
-  }
-  sink.stream = env.opener ? env.opener->Open(*nativePath) : OpenOutputFile(*nativePath);
-  if (!sink.stream) {
-    return refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
-  }
-
-  host.SetProgressRange(0, 100);
-  RecordLoop loop(records, busy, host);
-  WriterContext context{records, columns, setup.items, env.clock, out, loop};
-  int status = WriteRecords(setup.genType, context);
-  if (status == GEN_FAILED) host.ShowMessage(msg::kWriteError, MessageIcon::Error);
-  // A close that fails may have lost data that was accepted: the run has failed.
-  if (!sink.stream->Close()) status = GEN_FAILED;
-
-  switch (status) {
-    case GEN_DONE:
-      host.ShowMessage(WithName(msg::kGenerationDone, result.completedName),
-                       MessageIcon::Information);
-      result.outcome = RunOutcome::Done;
-      result.recordsWritten = context.recordsDone;
-      break;
-    case GEN_CANCELLED:
-      host.ShowMessage(msg::kCancelled, MessageIcon::Information);
-      result.outcome = RunOutcome::Cancelled;
-      result.recordsWritten = context.recordsDone;
-      break;
-    default:
-      host.ShowMessage(msg::kGenerationError, MessageIcon::Error);
-      result.outcome = RunOutcome::Failed;
-      break;
-  }
-  host.SetButtonCaption(msg::kButtonStart);
-  busy.store(0);
-  host.SetProgressPos(0);
-  return result;
+  GenerationSteps run(setup, busy, host, env);
+  if (run.Check() && run.Open()) run.Report(run.Write());
+  return run.End();
 }
 
 }  // namespace rowsmith

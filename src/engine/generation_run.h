@@ -1,6 +1,7 @@
 #pragma once
-// One generation run: checks, name completion, overwrite question, open,
-// the record writer of the GenType, close and the closing report.
+// One generation run: the set-up checks, then name completion, overwrite
+// question and open, then the record writer of the GenType and the close,
+// then the closing report.
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -13,11 +14,7 @@
 
 namespace rowsmith {
 
-// Writer results.
-inline constexpr int GEN_DONE = 0;
-inline constexpr int GEN_FAILED = -1;
-inline constexpr int GEN_CANCELLED = 2;
-
+// How a run ended: the one result the window, the command line and the tests read.
 enum class RunOutcome {
   Refused,     // a check failed; nothing was created or changed
   Declined,    // the file exists and the user answered No

@@ -17,14 +17,14 @@ void AppendLineEnd(BlockBuffer& out) {
 
 }  // namespace
 
-int WriteTextZero(WriterContext& context) {
+WriterStatus WriteTextZero(WriterContext& context) {
   return WriteConstantLines(context, '0');
 }
-int WriteTextSpace(WriterContext& context) {
+WriterStatus WriteTextSpace(WriterContext& context) {
   return WriteConstantLines(context, ' ');
 }
 
-int WriteTextRandom(WriterContext& context) {
+WriterStatus WriteTextRandom(WriterContext& context) {
   CrtRandom random;
   return RunRecords(context, [&](int64_t) {
     for (int64_t left = context.columns; left > 0;) {
@@ -37,7 +37,7 @@ int WriteTextRandom(WriterContext& context) {
   });
 }
 
-int WriteTextItems(WriterContext& context) {
+WriterStatus WriteTextItems(WriterContext& context) {
   const std::vector<PlannedColumn> plan = PlanColumns(context.items, context.columns);
   FieldValueGenerator values(context.items, context.clock);
   return RunRecords(context, [&](int64_t record) {

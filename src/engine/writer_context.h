@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/block_buffer.h"
-#include "engine/generation_run.h"
 #include "engine/record_loop.h"
+#include "engine/writer_status.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 
@@ -24,26 +24,26 @@ struct WriterContext {
 // cancel poll after every record; the buffer is flushed on every way out, so
 // a cancelled file holds whole records.
 template <class BuildRecord>
-int RunRecords(WriterContext& context, BuildRecord&& buildRecord) {
+WriterStatus RunRecords(WriterContext& context, BuildRecord&& buildRecord) {
   for (int64_t record = 1; record <= context.records; ++record) {
     buildRecord(record);
     context.out.EndRecord();
-    if (context.out.Failed()) return GEN_FAILED;
+    if (context.out.Failed()) return WriterStatus::GEN_FAILED;
     context.recordsDone = record;
     if (!context.loop.AfterRecord(record)) {
-      return context.out.Flush() ? GEN_CANCELLED : GEN_FAILED;
+      return context.out.Flush() ? WriterStatus::GEN_CANCELLED : WriterStatus::GEN_FAILED;
     }
   }
-  return context.out.Flush() ? GEN_DONE : GEN_FAILED;
+  return context.out.Flush() ? WriterStatus::GEN_DONE : WriterStatus::GEN_FAILED;
 }
 
-// One per GenType; each returns GEN_DONE, GEN_FAILED or GEN_CANCELLED.
-int WriteCsvEasy(WriterContext& context);
-int WriteCsvQuoted(WriterContext& context);
-int WriteCsvBare(WriterContext& context);
-int WriteTextZero(WriterContext& context);
-int WriteTextSpace(WriterContext& context);
-int WriteTextRandom(WriterContext& context);
-int WriteTextItems(WriterContext& context);
+// One per GenType.
+WriterStatus WriteCsvEasy(WriterContext& context);
+WriterStatus WriteCsvQuoted(WriterContext& context);
+WriterStatus WriteCsvBare(WriterContext& context);
+WriterStatus WriteTextZero(WriterContext& context);
+WriterStatus WriteTextSpace(WriterContext& context);
+WriterStatus WriteTextRandom(WriterContext& context);
+WriterStatus WriteTextItems(WriterContext& context);
 
 }  // namespace rowsmith

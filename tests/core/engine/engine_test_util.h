@@ -57,7 +57,7 @@ inline std::string WriteToString(int genType, int64_t records, int64_t columns,
   std::atomic<int32_t> busy{1};
   RecordLoop loop(records, busy, host);
   WriterContext context{records, columns, items, clock, out, loop};
-  int status = -100;
+  WriterStatus status = WriterStatus::GEN_FAILED;
   switch (genType) {
     case 1:
       status = WriteCsvEasy(context);
@@ -80,8 +80,12 @@ inline std::string WriteToString(int genType, int64_t records, int64_t columns,
     case 7:
       status = WriteTextItems(context);
       break;
+    default:
+      return "no writer for GenType " + std::to_string(genType);
   }
-  if (status != GEN_DONE) return "writer result " + std::to_string(status);
+  if (status != WriterStatus::GEN_DONE) {
+    return "writer result " + std::to_string(static_cast<int>(status));
+  }
   return sink.bytes;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The checks a run makes on its set-up before it names or opens a file: the
+// GenType, the record and item counts, and the one-terabyte limit. They ask
+// nothing and touch no file, so anything that runs records without a file
+// makes the very same ones.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model/setup.h"
+#include "platform/prompt.h"
+
+namespace rowsmith {
+
+// Why a set-up cannot run, as the run shows it.
+struct SetupRefusal {
+  std::string_view message;
+  MessageIcon icon = MessageIcon::Warning;
+  bool sizeOverLimit = false;  // the size box then reads msg::kSizeOverText
+};
+
+struct SetupCheck {
+  int64_t records = 0;  // both at least 1 when there is no refusal
+  int64_t columns = 0;
+  std::optional<SetupRefusal> refusal;
+};
+
+SetupCheck CheckRunSetup(const Setup& setup);
+
+}  // namespace rowsmith
