@@ -1,7 +1,7 @@
 # Every target installs what it needs first, so a fresh Debian machine needs only `make`.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench asan tsan clean
+.PHONY: deps build test package run bench asan tsan clean
 
 deps:
 	@scripts/install-deps
@@ -12,6 +12,9 @@ build: deps
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+package: build
+	cmake --build --preset release --target package
 
 run: build
 	scripts/run-window build/release/src/ui/rowsmith

@@ -5,6 +5,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
+#include "version_text.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     return rowsmith::kExitWritten;
   }
   if (parsed.options.version) {
-    std::printf("rowsmith-batch (ロウスミス) %s\n", ROWSMITH_VERSION);
+    std::fputs(rowsmith::VersionText("rowsmith-batch").c_str(), stdout);
     return rowsmith::kExitWritten;
   }
   return rowsmith::RunBatch(parsed.options);

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "platform/path_map.h"
+#include "rowsmith_version.h"
 #include "ui/dialog_font.h"
 #include "ui/dialog_template.h"
 #include "ui/main_dialog.h"
@@ -15,7 +17,7 @@ int CROWSMITHApp::InitInstance() {
   // What the desktop knows the program by: the name matches the .desktop file
   // and the window class, so the task bar finds the icon.
   QApplication::setApplicationName(QStringLiteral("rowsmith"));
-  QApplication::setApplicationVersion(QStringLiteral("2.4.0.0"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersionFourPart));
   QGuiApplication::setDesktopFileName(QStringLiteral("rowsmith"));
   InitResources();
   QApplication::setWindowIcon(QIcon(kProgramIcon));
@@ -24,6 +26,10 @@ int CROWSMITHApp::InitInstance() {
 
   CROWSMITHDlg window(DriveMap::ForCurrentUser());
   window.show();
+  if (settingsFile_) {
+    // Queued, so that its questions and messages come over the shown window.
+    QTimer::singleShot(0, &window, [&window, this] { window.OpenSettingsFrom(*settingsFile_); });
+  }
   return QApplication::exec();
 }
 

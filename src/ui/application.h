@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace rowsmith {
 
@@ -6,8 +9,16 @@ namespace rowsmith {
 // until it is closed.
 class CROWSMITHApp {
  public:
+  // `settingsFile` (a native path from the command line) is opened once the
+  // window is up, as its menu command would open it.
+  explicit CROWSMITHApp(std::optional<std::string> settingsFile = std::nullopt)
+      : settingsFile_(std::move(settingsFile)) {}
+
   // Needs a QApplication; returns the exit code of its event loop.
   int InitInstance();
+
+ private:
+  std::optional<std::string> settingsFile_;
 };
 
 }  // namespace rowsmith

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/generation_run.h"
@@ -66,6 +67,9 @@ class CROWSMITHDlg final : public QWidget {
   // Settings file and window commands (main_dialog_commands.cpp).
   void OnSaveSettings();
   void OnOpenSettings();
+  // Opens a settings file named elsewhere (the command line) exactly as
+  // OnOpenSettings opens the chosen one.
+  void OpenSettingsFrom(const std::string& nativePath);
   void OnExitCommand();
   void OnBrowseOutput();
   void OnClearAll();

@@ -48,7 +48,11 @@ void CROWSMITHDlg::OnSaveSettings() {
 void CROWSMITHDlg::OnOpenSettings() {
   const auto path = prompt_.ChooseFile(SettingsFileDialog(FileDialogSpec::Kind::Open));
   if (!path) return;
-  const auto opened = OpenSettingsFile(*path, prompt_);
+  OpenSettingsFrom(*path);
+}
+
+void CROWSMITHDlg::OpenSettingsFrom(const std::string& nativePath) {
+  const auto opened = OpenSettingsFile(nativePath, prompt_);
   if (!opened) return;
   ApplyOpened(*opened);
 }

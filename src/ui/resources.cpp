@@ -6,6 +6,7 @@
 // must be used outside any namespace.
 static void RegisterRowsmithResources() {
   Q_INIT_RESOURCE(rowsmith);
+  Q_INIT_RESOURCE(rowsmith_versioned);
 }
 
 namespace rowsmith {

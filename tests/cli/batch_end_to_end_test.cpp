@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/path_map.h"
+#include "rowsmith_version.h"
 #include "settings/settings_file.h"
 #include "support/scripted_host.h"
 
@@ -226,7 +227,11 @@ TEST_F(BatchTest, PrintsHelpAndVersionOnStdout) {
   EXPECT_EQ(help.err, "");
   BatchResult version = Run({"--version"});
   EXPECT_EQ(version.exitStatus, 0);
-  EXPECT_EQ(version.out, "rowsmith-batch (ロウスミス) 2.4\n");
+  // The first line is what help2man and a packager read the version from.
+  EXPECT_TRUE(
+      version.out.starts_with(std::string("rowsmith-batch (ロウスミス) ") + kVersion + "\n"))
+      << version.out;
+  EXPECT_EQ(version.err, "");
 }
 
 }  // namespace
