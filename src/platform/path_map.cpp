@@ -3,11 +3,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/cp932.h"
 
 namespace rowsmith {
 
 DriveMap DriveMap::ForCurrentUser() {
+  if (const char* home = std::getenv("HOME"); home && *home) return DriveMap(home);
   const passwd* entry = getpwuid(getuid());
   return DriveMap(entry && entry->pw_dir ? entry->pw_dir : "/");
 }

@@ -9,8 +9,9 @@ namespace rowsmith {
 
 class DriveMap {
  public:
-  // Drive C is the user's home directory (from the password database, not the
-  // environment); tests pass a directory of their own.
+  // Drive C is the user's home directory: $HOME, as every other program the
+  // user runs takes it, and the password database's entry only when HOME is
+  // unset or empty. Tests pass a directory of their own.
   static DriveMap ForCurrentUser();
   explicit DriveMap(std::string driveCRoot) : driveCRoot_(std::move(driveCRoot)) {}
 

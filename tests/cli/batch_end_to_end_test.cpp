@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 
 #include "batch_fixture.h"
@@ -115,6 +116,25 @@ TEST_F(BatchTest, TakesARelativeOutputFromTheCurrentDirectory) {
   result = Run({"--output=" + InWork("abs.TXT"), settings});  // a known extension stays
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(ReadFileBytes(InWork("abs.TXT")), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
+}
+
+TEST_F(BatchTest, NamesWithoutAPathGoUnderHome) {
+  // HOME differs from the login home in the password database: HOME wins.
+  const std::filesystem::path home = root_ / "home";
+  std::filesystem::create_directory(home);
+  const char* saved = std::getenv("HOME");
+  const std::string savedHome = saved ? saved : "";
+  setenv("HOME", home.c_str(), 1);
+  BatchResult result = Run({SettingsFileOf(SetupOf("2", "1", Cp932Literal("テスト出力"), 1))});
+  if (saved) {
+    setenv("HOME", savedHome.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(ReadFileBytes((home / "テスト出力.csv").string()),
+            "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
+  EXPECT_EQ(result.err, Done("c:\\テスト出力.csv"));
 }
 
 TEST_F(BatchTest, OverwritesOnlyWithYes) {
