@@ -6,13 +6,12 @@
 #include <cctype>
 #include <string>
 
-#include "cli/bytes_written.h"
 #include "cli/progress_line.h"
+#include "platform/bytes_written.h"
 
 namespace rowsmith {
 namespace {
 
-constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 constexpr std::string_view kClearLine = "\r\x1b[K";
 
 }  // namespace
@@ -73,32 +72,25 @@ std::optional<std::string> TerminalHost::ReadAnswerLine() {
 }
 
 void TerminalHost::SetProgressRange(int low, int high) {
-  low_ = low;
-  high_ = high;
-  start_ = std::chrono::steady_clock::now();
-  startBytes_ = BytesWrittenByThisProcess();
+  const auto now = ProgressMeter::Clock::now();
+  meter_.Start(low, high, 0, now, BytesWrittenByThisProcess());
   running_ = settings_.showProgress;
-  if (running_) Draw(low, start_);
+  if (running_) Draw(low, now);
 }
 
 void TerminalHost::SetProgressPos(int position) {
   if (!running_) return;
-  if (position <= low_) {  // the run puts the bar back when it ends
+  if (position <= meter_.Low()) {  // the run puts the bar back when it ends
     running_ = false;
     ClearProgress();
     return;
   }
-  auto now = std::chrono::steady_clock::now();
-  if (now - lastDraw_ >= kRedrawInterval) Draw(position, now);
+  const auto now = ProgressMeter::Clock::now();
+  if (meter_.Due(now)) Draw(position, now);
 }
 
-void TerminalHost::Draw(int position, std::chrono::steady_clock::time_point now) {
-  lastDraw_ = now;
-  ProgressSample sample;
-  sample.percent = (position - low_) * 100 / std::max(1, high_ - low_);
-  sample.elapsedSeconds = std::chrono::duration<double>(now - start_).count();
-  std::optional<uint64_t> bytes = BytesWrittenByThisProcess();
-  if (bytes && startBytes_) sample.bytesWritten = *bytes - *startBytes_;
+void TerminalHost::Draw(int position, ProgressMeter::Clock::time_point now) {
+  const ProgressSample sample = meter_.Sample(position, now, BytesWrittenByThisProcess());
   Print(std::string(kClearLine) + FormatProgressLine(sample));
   barShown_ = true;
 }

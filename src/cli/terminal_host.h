@@ -1,12 +1,12 @@
 #pragma once
 // The run's host on a terminal: messages and questions on stderr, answers from
 // stdin, and a progress bar in place of the window's.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "engine/progress_meter.h"
 #include "engine/run_host.h"
 
 namespace rowsmith {
@@ -39,20 +39,16 @@ class TerminalHost final : public RunHost {
  private:
   void Print(std::string_view text);
   void ClearProgress();
-  void Draw(int position, std::chrono::steady_clock::time_point now);
+  void Draw(int position, ProgressMeter::Clock::time_point now);
   std::optional<std::string> ReadAnswerLine();
 
   TerminalSettings settings_;
   std::FILE* out_;
   int answerFd_;
 
-  int low_ = 0;
-  int high_ = 100;
+  ProgressMeter meter_;
   bool running_ = false;   // between the range being set and the bar being put back
   bool barShown_ = false;  // a bar is on the current line
-  std::chrono::steady_clock::time_point start_;
-  std::chrono::steady_clock::time_point lastDraw_;
-  std::optional<uint64_t> startBytes_;
 };
 
 }  // namespace rowsmith

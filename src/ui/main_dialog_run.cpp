@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 
 #include "model/messages.h"
+#include "platform/count_text.h"
 #include "ui/control_ids.h"
 #include "ui/main_dialog.h"
 #include "ui/qt_text.h"
@@ -28,8 +29,10 @@ void CROWSMITHDlg::OnGenerate() {
 
   button->setText(ToQString(msg::kButtonCancel));
   settings_.bBusy.store(1);
+  const Setup setup = TakeSnapshot();
+  runHost_->ExpectRecords(ParseCount(setup.recordCountText));
   const RunEnvironment environment{clock_, drives_};
-  if (!worker_->Start(TakeSnapshot(), settings_.bBusy, environment,
+  if (!worker_->Start(setup, settings_.bBusy, environment,
                       [this](const RunResult& result) { OnRunEnded(result); })) {
     button->setText(ToQString(msg::kButtonStart));
     settings_.bBusy.store(0);
