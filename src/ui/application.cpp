@@ -10,6 +10,7 @@
 #include "ui/dialog_template.h"
 #include "ui/main_dialog.h"
 #include "ui/resources.h"
+#include "ui/translations.h"
 
 namespace rowsmith {
 
@@ -20,6 +21,7 @@ int CROWSMITHApp::InitInstance() {
   QApplication::setApplicationVersion(QString::fromLatin1(kVersionFourPart));
   QGuiApplication::setDesktopFileName(QStringLiteral("rowsmith"));
   InitResources();
+  InstallJapaneseQtTranslations(*QCoreApplication::instance());
   QApplication::setWindowIcon(QIcon(kProgramIcon));
   // Message boxes and file dialogs use the dialog font too.
   QApplication::setFont(DialogFont(LoadDialogTemplate(kMainDialogTemplate)));

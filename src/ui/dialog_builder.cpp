@@ -63,6 +63,8 @@ QWidget* CreateList(QWidget* client) {
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One tab stop, as a Windows list view is: Tab leaves the list, not its cells.
+  list->setTabKeyNavigation(false);
   list->setShowGrid(true);
   list->setWordWrap(false);
   list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -133,11 +135,11 @@ BuiltDialog BuildControls(const DialogTemplate& dialog, QWidget* client) {
   }
   // Frames are drawn behind the controls they enclose and must not take their clicks.
   for (QWidget* frame : frames) frame->lower();
-  // A label names its control to assistive technology.
+  // A static text names its control to assistive technology.
   for (qsizetype i = 0; i < dialog.controls.size(); ++i) {
-    if (dialog.controls[i].labelFor == kNoControlId) continue;
-    qobject_cast<QLabel*>(built.inOrder[i])
-        ->setBuddy(built.byId.value(dialog.controls[i].labelFor));
+    auto* label = qobject_cast<QLabel*>(built.inOrder[i]);
+    if (!label || dialog.controls[i].labelFor == kNoControlId) continue;
+    label->setBuddy(built.byId.value(dialog.controls[i].labelFor));
   }
   return built;
 }

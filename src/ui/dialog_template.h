@@ -18,7 +18,7 @@ struct ControlTemplate {
   QString text;
   QRect rect;  // dialog units
   QStringList styles;
-  int labelFor = kNoControlId;  // the control a static text names
+  int labelFor = kNoControlId;  // the control a static text or label box names
 
   bool Has(const char* style) const { return styles.contains(QLatin1String(style)); }
 };

@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/data_type.h"
 #include "platform/count_text.h"
@@ -19,19 +21,28 @@
 #include "ui/control_ids.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_font.h"
+#include "ui/keyboard.h"
+#include "ui/label_alignment.h"
 #include "ui/menu_builder.h"
 #include "ui/qt_prompt.h"
 #include "ui/qt_text.h"
 #include "ui/resources.h"
 #include "ui/text_box_input.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_texts.h"
 
 namespace rowsmith {
 namespace {
 
-// Widths of the item list's columns in pixels; zero-width columns carry their
-// texts but stay closed until the user drags them open.
-constexpr int kColumnWidths[] = {60, 0, 80, 228, 0, 0, 0};
+// The item list's columns. The closed ones carry their texts but have no
+// width until the user drags them open; the others are as wide as the longest
+// text they can show, and the string column takes the rest of the list.
+enum class ColumnWidth { Closed, ItemNumber, TypeName, Rest };
+constexpr ColumnWidth kColumnWidths[] = {
+    ColumnWidth::ItemNumber, ColumnWidth::Closed, ColumnWidth::TypeName, ColumnWidth::Rest,
+    ColumnWidth::Closed,     ColumnWidth::Closed, ColumnWidth::Closed};
+// The widest item number: any 32-bit one can be given.
+constexpr std::string_view kWidestItemNumber = "2147483647";
 
 // Text limits of the boxes, in code page 932 bytes.
 struct BoxLimit {
@@ -94,6 +105,7 @@ void CROWSMITHDlg::BuildWindow() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  PresentAsFrame(this);
   setFont(DialogFont(dialog));
 
   auto* layout = new QVBoxLayout(this);
@@ -109,6 +121,7 @@ void CROWSMITHDlg::BuildWindow() {
   const BuiltDialog built = BuildControls(dialog, client);
   controls_ = built.byId;
   LayOutControls(dialog, built, client, TextsShownLater());
+  AlignLabels(dialog, built);
 }
 
 void CROWSMITHDlg::SetUpInputs() {
@@ -129,8 +142,35 @@ void CROWSMITHDlg::SetUpItemList() {
   list->setHorizontalHeaderLabels(labels);
   QHeaderView* header = list->horizontalHeader();
   header->setMinimumSectionSize(0);
+  QStringList typeNames;
+  for (int32_t code = 1; code <= static_cast<int32_t>(TypeBoxNames().size()); ++code) {
+    typeNames.append(QString::fromStdString(Cp932ToUtf8Lossy(StoredTypeName(code))));
+  }
+  // A cell's text keeps a focus-frame margin and a pixel on each side.
+  const int cellMargins =
+      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
+  auto widthFor = [&](int column, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts) {
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+    }
+    return std::max(header->sectionSizeHint(column), widest + cellMargins);
+  };
   for (int column = 0; column < list->columnCount(); ++column) {
-    header->resizeSection(column, kColumnWidths[column]);
+    switch (kColumnWidths[column]) {
+      case ColumnWidth::Closed:
+        header->resizeSection(column, 0);
+        break;
+      case ColumnWidth::ItemNumber:
+        header->resizeSection(column, widthFor(column, {ToQString(kWidestItemNumber)}));
+        break;
+      case ColumnWidth::TypeName:
+        header->resizeSection(column, widthFor(column, typeNames));
+        break;
+      case ColumnWidth::Rest:
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+        break;
+    }
   }
   list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
 }
@@ -155,11 +195,20 @@ void CROWSMITHDlg::ConnectHandlers() {
   onClick(id::kClear, &CROWSMITHDlg::OnClearAll);
   onClick(id::kExit, &CROWSMITHDlg::OnExitCommand);
 
-  // Only the user's edits arrive here; the program's own go through SetCountBoxText.
-  connect(Edit(id::kRecordCount), &QLineEdit::textEdited, this, &CROWSMITHDlg::UpdateSizeEstimate);
-  connect(Edit(id::kItemCount), &QLineEdit::textEdited, this, &CROWSMITHDlg::OnItemCountChange);
+  // Every change of a count's text runs its handling once, whoever made it:
+  // typing, pasting, the program, or assistive technology.
+  connect(Edit(id::kRecordCount), &QLineEdit::textChanged, this, &CROWSMITHDlg::UpdateSizeEstimate);
+  connect(Edit(id::kItemCount), &QLineEdit::textChanged, this, &CROWSMITHDlg::OnItemCountChange);
   // A choice by the user only, as a selection set by the program raises no notification.
   connect(Combo(id::kDataType), &QComboBox::activated, this, &CROWSMITHDlg::OnTypeSelChange);
+
+  // A Windows list view is one tab stop whose Delete key deletes; the
+  // format and mode buttons are groups walked with the arrow keys.
+  OnKeyPress(ItemList(), Qt::Key_Delete, [this] { OnDeleteItem(); });
+  MakeArrowKeyGroup({Button(id::kFormatCsv), Button(id::kFormatText)});
+  MakeArrowKeyGroup({Button(id::kModeCsvEasy), Button(id::kModeCsvOptions),
+                     Button(id::kModeTextZero), Button(id::kModeTextSpace),
+                     Button(id::kModeTextRandom), Button(id::kModeTextItems)});
 
   auto onCommand = [this](int id, void (CROWSMITHDlg::*handler)()) {
     connect(MenuCommand(id), &QAction::triggered, this, handler);
@@ -253,7 +302,12 @@ Setup CROWSMITHDlg::TakeSnapshot() const {
 }
 
 void CROWSMITHDlg::SetCountBoxText(int id, std::string_view cp932) {
-  SetBoxCp932(Edit(id), cp932);
+  QLineEdit* box = Edit(id);
+  const QString before = box->text();
+  SetBoxCp932(box, cp932);
+  // A new text runs the handling through textChanged; setting the same text
+  // again still counts as setting it, as on Windows.
+  if (box->text() != before) return;
   if (id == id::kRecordCount) {
     UpdateSizeEstimate();
   } else {

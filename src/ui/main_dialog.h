@@ -14,6 +14,7 @@
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/path_map.h"
+#include "ui/dialog_folders.h"
 #include "ui/generation_worker.h"
 #include "ui/mode_table.h"
 #include "ui/window_run_host.h"
@@ -125,6 +126,9 @@ class CROWSMITHDlg final : public QWidget {
   SystemClock clock_;
   GenSettings settings_;
   ItemTable items_;
+  DialogFolders dialogFolders_;
+  // The settings file last opened or saved, which Save proposes; empty before.
+  std::string currentSettingsFile_;
   QHash<int, QWidget*> controls_;
   QHash<int, QAction*> menuCommands_;
   std::unique_ptr<WindowRunHost> runHost_;

@@ -18,9 +18,12 @@ namespace rowsmith {
 namespace {
 
 // "*.*" means every file on Windows; here that is "*".
-FileDialogSpec SettingsFileDialog(FileDialogSpec::Kind kind) {
+FileDialogSpec SettingsFileDialog(FileDialogSpec::Kind kind, std::string startFolder) {
   FileDialogSpec spec;
   spec.kind = kind;
+  spec.caption = kind == FileDialogSpec::Kind::Save ? ui_text::kSaveSettingsCaption
+                                                    : ui_text::kOpenSettingsCaption;
+  spec.startFolder = std::move(startFolder);
   spec.defaultName = ui_text::kSettingsDefaultName;
   spec.defaultSuffix = ui_text::kSettingsSuffix;
   spec.filters = {{std::string(ui_text::kSettingsFilter), "*.ini"},
@@ -30,9 +33,11 @@ FileDialogSpec SettingsFileDialog(FileDialogSpec::Kind kind) {
   return spec;
 }
 
-FileDialogSpec BrowseDialog() {
+FileDialogSpec BrowseDialog(std::string startFolder) {
   FileDialogSpec spec;
   spec.kind = FileDialogSpec::Kind::Open;
+  spec.caption = ui_text::kBrowseOutputCaption;
+  spec.startFolder = std::move(startFolder);
   spec.filters = {{std::string(ui_text::kBrowseFilter), "*"}};
   return spec;
 }
@@ -40,20 +45,28 @@ FileDialogSpec BrowseDialog() {
 }  // namespace
 
 void CROWSMITHDlg::OnSaveSettings() {
-  const auto path = prompt_.ChooseFile(SettingsFileDialog(FileDialogSpec::Kind::Save));
+  FileDialogSpec spec = SettingsFileDialog(
+      FileDialogSpec::Kind::Save, dialogFolders_.FolderFor(FileDialogPurpose::SaveSettings));
+  // The file last opened or saved is the one the user is working on.
+  if (!currentSettingsFile_.empty()) spec.defaultName = currentSettingsFile_;
+  const auto path = prompt_.ChooseFile(spec);
   if (!path) return;
-  SaveSettingsFile(*path, TakeSnapshot(), prompt_);
+  dialogFolders_.Remember(FileDialogPurpose::SaveSettings, *path);
+  if (SaveSettingsFile(*path, TakeSnapshot(), prompt_)) currentSettingsFile_ = *path;
 }
 
 void CROWSMITHDlg::OnOpenSettings() {
-  const auto path = prompt_.ChooseFile(SettingsFileDialog(FileDialogSpec::Kind::Open));
+  const auto path = prompt_.ChooseFile(SettingsFileDialog(
+      FileDialogSpec::Kind::Open, dialogFolders_.FolderFor(FileDialogPurpose::OpenSettings)));
   if (!path) return;
+  dialogFolders_.Remember(FileDialogPurpose::OpenSettings, *path);
   OpenSettingsFrom(*path);
 }
 
 void CROWSMITHDlg::OpenSettingsFrom(const std::string& nativePath) {
   const auto opened = OpenSettingsFile(nativePath, prompt_);
   if (!opened) return;
+  currentSettingsFile_ = nativePath;
   ApplyOpened(*opened);
 }
 
@@ -75,9 +88,11 @@ void CROWSMITHDlg::OnExitCommand() {
 void CROWSMITHDlg::OnBrowseOutput() {
   QLineEdit* name = Edit(id::kOutputName);
   name->setEnabled(false);
-  const auto path = prompt_.ChooseFile(BrowseDialog());
+  const auto path =
+      prompt_.ChooseFile(BrowseDialog(dialogFolders_.FolderFor(FileDialogPurpose::BrowseOutput)));
   name->setEnabled(true);
   if (!path) return;
+  dialogFolders_.Remember(FileDialogPurpose::BrowseOutput, *path);
   if (!Utf8ToCp932(*path)) {
     ShowWarning(ui_text::kBrowsedNameNotCp932);
     return;

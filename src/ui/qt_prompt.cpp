@@ -44,7 +44,7 @@ bool QtPrompt::AskYesNo(std::string_view text) {
 }
 
 std::optional<std::string> QtPrompt::ChooseFile(const FileDialogSpec& spec) {
-  QFileDialog dialog(owner_, ToQString(ui_text::kMessageCaption));
+  QFileDialog dialog(owner_);
   ConfigureFileDialog(dialog, spec);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst().toStdString();
@@ -57,6 +57,8 @@ void QtPrompt::ShowAbout() {
 
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
   const bool save = spec.kind == FileDialogSpec::Kind::Save;
+  dialog.setWindowTitle(ToQString(spec.caption));
+  if (!spec.startFolder.empty()) dialog.setDirectory(QString::fromStdString(spec.startFolder));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);

@@ -3,9 +3,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/cp932.h"
+#include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -29,16 +32,25 @@ Cp932BoxValidator::Cp932BoxValidator(QLineEdit* box, int maxBytes)
   connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
     acceptedBytes_ = Utf8ToCp932(text.toStdString()).value_or(std::string()).size();
   });
+  connect(box, &QLineEdit::inputRejected, this, [this, box] {
+    if (refusedCharacters_) TellCharactersRefused(box);
+  });
 }
 
 QValidator::State Cp932BoxValidator::validate(QString& input, int& /*position*/) const {
   const auto bytes = Utf8ToCp932(input.toStdString());
+  refusedCharacters_ = !bytes;
   if (!bytes) return Invalid;
   const size_t size = bytes->size();
   if (maxBytes_ > 0 && size > static_cast<size_t>(maxBytes_) && size > acceptedBytes_) {
     return Invalid;
   }
   return Acceptable;
+}
+
+void TellCharactersRefused(QLineEdit* box) {
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                     ToQString(ui_text::kCharactersRefused), box, QRect(), 4000);
 }
 
 bool TypedDigitsOnly::eventFilter(QObject* watched, QEvent* event) {

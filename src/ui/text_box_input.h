@@ -14,6 +14,8 @@ namespace rowsmith {
 // that makes the text longer than `maxBytes` code page 932 bytes (0: no limit).
 // Texts the program sets are not validated; an over-long one may still be
 // shortened by the user.
+// A refusal for characters (not for length) is told at the box, briefly and
+// without a modal box: see TellCharactersRefused.
 class Cp932BoxValidator final : public QValidator {
  public:
   Cp932BoxValidator(QLineEdit* box, int maxBytes);
@@ -22,7 +24,13 @@ class Cp932BoxValidator final : public QValidator {
  private:
   int maxBytes_;
   size_t acceptedBytes_ = 0;
+  // Set by the last validation; read when the box reports the edit rejected.
+  mutable bool refusedCharacters_ = false;
 };
+
+// Shows, next to `box`, that typed characters were left out because code page
+// 932 cannot hold them.
+void TellCharactersRefused(QLineEdit* box);
 
 // A box that takes typed digits only: a typed character other than 0-9 is
 // dropped. Pasted text is not filtered; it reaches the number conversion as is.

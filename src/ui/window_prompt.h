@@ -17,7 +17,9 @@ struct FileFilter {
 
 struct FileDialogSpec {
   enum class Kind { Open, Save } kind = Kind::Open;
-  std::string defaultName;          // proposed file name, empty for none
+  std::string caption;              // what the dialog is for (UTF-8)
+  std::string startFolder;          // native path; empty: the dialog's own choice
+  std::string defaultName;          // proposed file name or native path, empty for none
   std::string defaultSuffix;        // appended to a name typed without one, empty for none
   std::vector<FileFilter> filters;  // the first is selected
   bool mustExist = false;

@@ -37,7 +37,14 @@ inline constexpr std::string_view kRunStartFailed = "データ作成を開始で
 inline constexpr std::string_view kBrowsedNameNotCp932 =
     "選択したファイル名には、使用できない文字が含まれています。";
 
-// File dialogs.
+// Told next to a box that left out typed characters.
+inline constexpr std::string_view kCharactersRefused =
+    "Shift_JIS（コードページ932）で表せない文字は入力できません。";
+
+// File dialogs: their captions, then names and filters.
+inline constexpr std::string_view kSaveSettingsCaption = "設定内容の保存";
+inline constexpr std::string_view kOpenSettingsCaption = "設定内容を開く";
+inline constexpr std::string_view kBrowseOutputCaption = "出力ファイルの選択";
 inline constexpr std::string_view kSettingsDefaultName = "ROWSMITH.ini";
 inline constexpr std::string_view kSettingsSuffix = "ini";
 inline constexpr std::string_view kSettingsFilter = "設定ファイル(*.ini)";

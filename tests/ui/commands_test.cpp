@@ -100,6 +100,7 @@ void CommandsTest::BrowseSetsTheNameAndDisablesTheBoxMeanwhile() {
   QCOMPARE(f.Text(id::kOutputName), QString::fromStdString(chosen));
   const FileDialogSpec& spec = f.prompt.fileDialogs.at(0);
   QCOMPARE(spec.kind, FileDialogSpec::Kind::Open);
+  QCOMPARE(spec.caption, std::string("出力ファイルの選択"));
   QVERIFY(!spec.mustExist);
   QCOMPARE(spec.defaultName, std::string());
   QCOMPARE(spec.defaultSuffix, std::string());

@@ -1,5 +1,6 @@
 // The count boxes: what they admit, the counts they hold, the item-number list
 // and the size estimate with its one-terabyte warning.
+#include <QToolTip>
 #include <QtTest>
 
 #include "window_fixture.h"
@@ -213,19 +214,37 @@ void EstimateTest::ItemNumberListFollowsTheItemCount() {
   QCOMPARE(itemNo->itemText(9998), QStringLiteral("9999"));
 }
 
+// Refused characters are left out, and the user is told so next to the box,
+// never in a modal box; a refusal for length says nothing.
 void EstimateTest::TextThatCodePage932CannotHoldIsRefused() {
   WindowFixture f;
+  const QString notice = U("Shift_JIS（コードページ932）で表せない文字は入力できません。");
+  auto noticeGone = [] {
+    QToolTip::hideText();
+    QTRY_VERIFY(QToolTip::text().isEmpty());
+  };
   f.Type(id::kOutputName, QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") +
                               QStringLiteral("b") + QString::fromUtf8("\xE2\x82\xAC"));
   QCOMPARE(f.Text(id::kOutputName), QStringLiteral("ab"));
+  QCOMPARE(QToolTip::text(), notice);
+  noticeGone();
   f.Type(id::kOutputName, U("出力①"));  // NEC row 13, which code page 932 holds
   QCOMPARE(f.Text(id::kOutputName), U("出力①"));
+  QVERIFY(QToolTip::text().isEmpty());
   f.Paste(id::kOutputName, U("x😀"));
   QCOMPARE(f.Text(id::kOutputName), U("出力①"));
+  QCOMPARE(QToolTip::text(), notice);
+  noticeGone();
   f.Click(id::kModeCsvOptions);
   f.ChooseType(10);
   f.Type(id::kString, U("ｱｲｳ한글"));
   QCOMPARE(f.Text(id::kString), U("ｱｲｳ"));
+  QCOMPARE(QToolTip::text(), notice);
+  noticeGone();
+  f.Type(id::kString, QString(101, 'x'));  // one byte too many
+  QCOMPARE(f.Text(id::kString).size(), 100);
+  QVERIFY(QToolTip::text().isEmpty());
+  QVERIFY(f.prompt.events.empty());
 }
 
 QTEST_MAIN(EstimateTest)

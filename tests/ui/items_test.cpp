@@ -48,6 +48,7 @@ class ItemsTest : public QObject {
   void DeleteSelectsThePreviousRow_data();
   void DeleteSelectsThePreviousRow();
   void DeleteWithoutSelectionIsRefused();
+  void ListIsOneTabStopWalkedWithTheArrows();
   void NewLastRowIsScrolledIntoView();
 };
 
@@ -178,18 +179,33 @@ void ItemsTest::NextItemNumberIsProposed() {
   QCOMPARE(f.Text(id::kDataLen), QStringLiteral("8"));
 }
 
+// "削除" and the Delete key in the list do the same.
+void DeleteSelected(const WindowFixture& f, bool byKey) {
+  if (byKey) {
+    f.List()->setFocus();
+    QTest::keyClick(f.List(), Qt::Key_Delete);
+  } else {
+    f.Click(id::kDeleteItem);
+  }
+}
+
 void ItemsTest::DeleteSelectsThePreviousRow_data() {
+  QTest::addColumn<bool>("byKey");
   QTest::addColumn<int>("rows");
   QTest::addColumn<int>("deleted");
   QTest::addColumn<int>("selectedAfter");
   QTest::addColumn<QStringList>("remaining");
-  QTest::newRow("middle of three") << 3 << 1 << 0 << QStringList{"1", "3"};
-  QTest::newRow("last of three") << 3 << 2 << 1 << QStringList{"1", "2"};
-  QTest::newRow("first of three") << 3 << 0 << 0 << QStringList{"2", "3"};
-  QTest::newRow("the only row") << 1 << 0 << -1 << QStringList{};
+  for (const bool byKey : {false, true}) {
+    const QByteArray how = byKey ? " (Delete key)" : " (button)";
+    QTest::newRow("middle of three" + how) << byKey << 3 << 1 << 0 << QStringList{"1", "3"};
+    QTest::newRow("last of three" + how) << byKey << 3 << 2 << 1 << QStringList{"1", "2"};
+    QTest::newRow("first of three" + how) << byKey << 3 << 0 << 0 << QStringList{"2", "3"};
+    QTest::newRow("the only row" + how) << byKey << 1 << 0 << -1 << QStringList{};
+  }
 }
 
 void ItemsTest::DeleteSelectsThePreviousRow() {
+  QFETCH(bool, byKey);
   QFETCH(int, rows);
   QFETCH(int, deleted);
   QFETCH(int, selectedAfter);
@@ -200,7 +216,7 @@ void ItemsTest::DeleteSelectsThePreviousRow() {
   QTest::mouseClick(f.List()->viewport(), Qt::LeftButton, {},
                     f.List()->visualRect(f.List()->model()->index(deleted, 0)).center());
   QCOMPARE(f.SelectedRow(), deleted);
-  f.Click(id::kDeleteItem);
+  DeleteSelected(f, byKey);
   QVERIFY(f.prompt.events.empty());
   QCOMPARE(f.SelectedRow(), selectedAfter);
   QStringList numbers;
@@ -215,8 +231,33 @@ void ItemsTest::DeleteWithoutSelectionIsRefused() {
   f.AddItem(QStringLiteral("1"), kPhone);
   f.List()->clearSelection();
   f.Click(id::kDeleteItem);
-  QCOMPARE(f.prompt.Texts(), (std::vector<std::string>{kNoSelection, kNoSelection}));
+  DeleteSelected(f, true);
+  QCOMPARE(f.prompt.Texts(), (std::vector<std::string>{kNoSelection, kNoSelection, kNoSelection}));
   QCOMPARE(f.window->Items().Count(), 1);
+}
+
+// Tab and Shift+Tab leave the list at once, however many cells it has; Up and
+// Down move the selection.
+void ItemsTest::ListIsOneTabStopWalkedWithTheArrows() {
+  EditorFixture f;
+  for (int n = 1; n <= 10; ++n) f.AddItem(QString::number(n), kSerial);
+  f.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    f.List()->setFocus();
+    QTRY_VERIFY(f.List()->hasFocus());
+    QTest::keyClick(f.List(), key);
+    QVERIFY2(!f.List()->hasFocus(), key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+  }
+  f.List()->setFocus();
+  QTRY_VERIFY(f.List()->hasFocus());
+  f.List()->setCurrentCell(4, 0);
+  QCOMPARE(f.SelectedRow(), 4);
+  QTest::keyClick(f.List(), Qt::Key_Down);
+  QCOMPARE(f.SelectedRow(), 5);
+  QTest::keyClick(f.List(), Qt::Key_Up);
+  QTest::keyClick(f.List(), Qt::Key_Up);
+  QCOMPARE(f.SelectedRow(), 3);
 }
 
 void ItemsTest::NewLastRowIsScrolledIntoView() {

@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionViewItem>
 #include <QtTest>
+#include <cstdlib>
 
 #include "ui/about_dialog.h"
 #include "ui/dialog_builder.h"
@@ -32,6 +34,7 @@ class LayoutTest : public QObject {
   void NoTextIsClipped();
   void WindowTitleMenuAndIcon();
   void ItemListColumns();
+  void LabelsShareTheLineOfTheirControls();
   void AccessibleNamesFollowTheLabels();
   void AboutBoxFromItsTemplate();
 };
@@ -108,7 +111,14 @@ void LayoutTest::ControlsArePlacedByDialogUnits() {
                          DialogUnitsToPixelsY(control.rect.y(), units),
                          DialogUnitsToPixelsX(control.rect.width(), units),
                          DialogUnitsToPixelsY(control.rect.height(), units));
-    QVERIFY2(widget->geometry() == expected, qPrintable(QString::number(control.id)));
+    const QRect placed = widget->geometry();
+    if (control.labelFor != kNoControlId) {
+      // A label box keeps its columns; its line follows the control it names.
+      QVERIFY2(placed.left() == expected.left() && placed.width() == expected.width(),
+               qPrintable(QString::number(control.id)));
+      continue;
+    }
+    QVERIFY2(placed == expected, qPrintable(QString::number(control.id)));
   }
   // Shared places: 1013 covers the serial boxes, 1017 and 1020 share a corner.
   QCOMPARE(f.window->Control(id::kStringLabel)->pos(), f.window->Control(id::kDataLenLabel)->pos());
@@ -172,19 +182,137 @@ void LayoutTest::WindowTitleMenuAndIcon() {
 
 void LayoutTest::ItemListColumns() {
   WindowFixture f;
+  f.Click(id::kModeCsvOptions);
   QTableWidget* list = f.List();
   QCOMPARE(list->columnCount(), 7);
   const QStringList titles = {U("項目番号"), U("種類NO"), U("種類名"), U("文字列"),
                               U("データ長"), U("初期値"), U("増分値")};
-  const int widths[] = {60, 0, 80, 228, 0, 0, 0};
+  const bool open[] = {true, false, true, true, false, false, false};
   for (int column = 0; column < 7; ++column) {
     QCOMPARE(list->horizontalHeaderItem(column)->text(), titles[column]);
-    QCOMPARE(list->horizontalHeader()->sectionSize(column), widths[column]);
+    QCOMPARE(list->horizontalHeader()->sectionSize(column) > 0, open[column]);
     QVERIFY(!list->isColumnHidden(column));  // closed, not hidden: it can be dragged open
   }
   QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
   QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
   QVERIFY(list->showGrid());
+
+  // Every type name and the widest item number fit their cells uncut.
+  f.Type(id::kItemCount, QStringLiteral("17"));
+  for (int type = 0; type < 17; ++type) f.AddItem(QString::number(type + 1), type);
+  f.AddItem(QStringLiteral("2147483647"), 2);
+  QStyleOptionViewItem option;
+  option.initFrom(list);
+  option.font = list->font();
+  for (int row = 0; row < list->rowCount(); ++row) {
+    for (int column : {0, 2}) {
+      const QModelIndex index = list->model()->index(row, column);
+      const int needed = list->itemDelegate()->sizeHint(option, index).width();
+      QVERIFY2(needed <= list->columnWidth(column),
+               qPrintable(
+                   index.data().toString() +
+                   QStringLiteral(" needs %1, has %2").arg(needed).arg(list->columnWidth(column))));
+    }
+  }
+  // The header spans the list, with or without a scroll bar.
+  int total = 0;
+  for (int column = 0; column < 7; ++column) total += list->horizontalHeader()->sectionSize(column);
+  QCOMPARE(total, list->viewport()->width());
+}
+
+namespace {
+
+// The lowest row of dark pixels inside `rect` of `image`: the foot of the text.
+int InkBottom(const QImage& image, const QRect& rect) {
+  for (int y = rect.bottom(); y >= rect.top(); --y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100) return y;
+    }
+  }
+  return -1;
+}
+
+// Where a widget's text may be, without a combo box's arrow.
+QRect TextArea(const QWidget* widget) {
+  QRect area = widget->geometry().adjusted(2, 1, -2, -1);
+  if (qobject_cast<const QComboBox*>(widget)) area.setWidth(area.width() * 2 / 3);
+  return area;
+}
+
+QLabel* StaticText(const WindowFixture& f, const QString& text) {
+  for (QLabel* label : f.window->findChildren<QLabel*>()) {
+    if (label->text() == text) return label;
+  }
+  return nullptr;
+}
+
+void ShowProbe(QWidget* widget, const QString& probe) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(probe);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(probe);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (combo->isEditable()) {
+      combo->setEditText(probe);
+    } else {
+      combo->addItem(probe);
+      combo->setCurrentIndex(combo->count() - 1);
+    }
+  }
+}
+
+}  // namespace
+
+// Each label and the box it names show the same glyph; where the glyph's foot
+// lands, in pixels of the rendered window, is where the text's baseline is.
+void LayoutTest::LabelsShareTheLineOfTheirControls() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);  // every box drawn enabled, in black
+  QLabel* records = StaticText(f, U("レコード数"));
+  QLabel* size = StaticText(f, U("ファイルサイズ（推定）"));
+  QLabel* name = StaticText(f, U("ファイル名"));
+  QLabel* type = StaticText(f, U("データの種類"));
+  QVERIFY(records && size && name && type);
+  struct Pair {
+    const char* what;
+    QWidget* label;
+    QWidget* control;  // beside the label; nullptr: the first label of its row
+    bool stringType;   // the string box and its label show only for that type
+  };
+  const Pair pairs[] = {
+      {"項目数 with レコード数", f.window->Control(id::kItemCountLabel), records, false},
+      {"ファイルサイズ with レコード数", size, records, false},
+      {"ファイル名", name, f.window->Control(id::kOutputName), false},
+      {"項目番号", f.window->Control(id::kItemNoLabel), f.window->Control(id::kItemNo), false},
+      {"データの種類", type, f.window->Control(id::kDataType), false},
+      {"データ長", f.window->Control(id::kDataLenLabel), f.window->Control(id::kDataLen), false},
+      {"初期値", f.window->Control(id::kInitValueLabel), f.window->Control(id::kInitValue), false},
+      {"増分値", f.window->Control(id::kIncrementLabel), f.window->Control(id::kIncrement), false},
+      {"文字列", f.window->Control(id::kStringLabel), f.window->Control(id::kString), true},
+  };
+  const QString probe = U("田");
+  for (const Pair& pair : pairs) {
+    if (pair.stringType) f.ChooseType(10);
+    ShowProbe(pair.label, probe);
+    ShowProbe(pair.control, probe);
+  }
+  QWidget* client = records->parentWidget();
+  for (const bool stringType : {false, true}) {
+    f.ChooseType(stringType ? 10 : 0);
+    const QImage image = client->grab().toImage();
+    for (const Pair& pair : pairs) {
+      if (pair.stringType != stringType) continue;
+      const int labelFoot = InkBottom(image, TextArea(pair.label));
+      const int controlFoot = InkBottom(image, TextArea(pair.control));
+      QVERIFY2(labelFoot >= 0 && controlFoot >= 0, pair.what);
+      QVERIFY2(std::abs(labelFoot - controlFoot) <= 1,
+               qPrintable(QStringLiteral("%1: label at %2, its control at %3")
+                              .arg(U(pair.what))
+                              .arg(labelFoot)
+                              .arg(controlFoot)));
+    }
+  }
 }
 
 void LayoutTest::AccessibleNamesFollowTheLabels() {
@@ -236,7 +364,9 @@ void LayoutTest::AboutBoxFromItsTemplate() {
     }
   }
   QVERIFY(texts.contains(U("ロウスミス Version 2.4")));
-  QVERIFY(texts.contains(U("ROWSMITH.exe")));
+  // The program's name here, not a Windows file name.
+  QVERIFY(texts.contains(QStringLiteral("rowsmith")));
+  QVERIFY(texts.filter(QStringLiteral(".exe"), Qt::CaseInsensitive).isEmpty());
   QCOMPARE(texts.size(), 3);
   auto* ok = about.findChild<QPushButton*>();
   QCOMPARE(ok->text(), QStringLiteral("OK"));

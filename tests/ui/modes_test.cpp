@@ -252,15 +252,47 @@ void ModesTest::FormatAndModeCanBeChosenFromTheKeyboard() {
   QTRY_VERIFY(f.window->Control(id::kBrowse)->hasFocus());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTRY_VERIFY(f.Button(id::kModeCsvEasy)->hasFocus());
+  // An arrow key moves to the next button of the group and chooses it.
   QTest::keyClick(f.Button(id::kModeCsvEasy), Qt::Key_Right);
   QTRY_VERIFY(f.Button(id::kModeCsvOptions)->hasFocus());
+  QCOMPARE(f.GenType(), int(GEN_CSV_QUOTED));
+  QVERIFY(f.Button(id::kModeCsvOptions)->isChecked());
+  QVERIFY(!f.Button(id::kModeCsvEasy)->isChecked());
   QTest::keyClick(f.Button(id::kModeCsvOptions), Qt::Key_Space);
   QCOMPARE(f.GenType(), int(GEN_CSV_QUOTED));
 
+  // The format group: the chosen button is disabled, so the arrows have
+  // nowhere to go and stay in the group.
   f.Button(id::kFormatText)->setFocus();
   QTRY_VERIFY(f.Button(id::kFormatText)->hasFocus());
+  QTest::keyClick(f.Button(id::kFormatText), Qt::Key_Left);
+  QVERIFY(f.Button(id::kFormatText)->hasFocus());
+  QCOMPARE(f.GenType(), int(GEN_CSV_QUOTED));
   QTest::keyClick(f.Button(id::kFormatText), Qt::Key_Space);
   QCOMPARE(f.GenType(), int(GEN_TEXT_ZERO));
+
+  // The text modes, round and back, skipping the hidden CSV buttons.
+  struct Step {
+    Qt::Key key;
+    int button;
+    int genType;
+  };
+  const Step steps[] = {
+      {Qt::Key_Right, id::kModeTextSpace, GEN_TEXT_SPACE},
+      {Qt::Key_Down, id::kModeTextRandom, GEN_TEXT_RANDOM},
+      {Qt::Key_Right, id::kModeTextItems, GEN_TEXT_ITEMS},
+      {Qt::Key_Right, id::kModeTextZero, GEN_TEXT_ZERO},
+      {Qt::Key_Left, id::kModeTextItems, GEN_TEXT_ITEMS},
+      {Qt::Key_Up, id::kModeTextRandom, GEN_TEXT_RANDOM},
+  };
+  f.Button(id::kModeTextZero)->setFocus();
+  QTRY_VERIFY(f.Button(id::kModeTextZero)->hasFocus());
+  for (const Step& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    QVERIFY(f.Button(step.button)->hasFocus());
+    QVERIFY(f.Button(step.button)->isChecked());
+    QCOMPARE(f.GenType(), step.genType);
+  }
 }
 
 QTEST_MAIN(ModesTest)

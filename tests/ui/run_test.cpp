@@ -112,6 +112,8 @@ class RunTest : public QObject {
   void RunFromTheButtonMatchesTheBatchCommand_data();
   void RunFromTheButtonMatchesTheBatchCommand();
   void RefusedRunReturnsToIdle();
+  void ProgressShowsPercentAndFiguresWhileRunning();
+  void ANameWithoutAPathGoesUnderHome();
   void ExitAndClearAreRefusedDuringARun();
   void EditsDuringARunDoNotReachIt();
   void CancelLeavesWholeRecords();
@@ -183,6 +185,38 @@ void RunTest::RunFromTheButtonMatchesTheBatchCommand() {
   QVERIFY(written == reference);
 }
 
+void RunTest::ProgressShowsPercentAndFiguresWhileRunning() {
+  WindowFixture f;
+  SetUpWindow(f, Shape::CsvEasy, QStringLiteral("1000"), QStringLiteral("5"),
+              QStringLiteral("figures"));
+  struct Seen {
+    int value;
+    bool textVisible;
+    QString text, toolTip;
+  };
+  QList<Seen> seen;
+  connect(f.Progress(), &QProgressBar::valueChanged, this, [&](int value) {
+    seen.append(
+        {value, f.Progress()->isTextVisible(), f.Progress()->text(), f.Progress()->toolTip()});
+  });
+  QVERIFY(!f.Progress()->isTextVisible());
+  RunToTheEnd(f);
+
+  QVERIFY(seen.size() >= 2);
+  // The first hundredth: 10 of 1000 records, shown at once.
+  const Seen& first = seen.constFirst();
+  QCOMPARE(first.value, 1);
+  QVERIFY(first.textVisible);
+  QCOMPARE(first.text, QStringLiteral("1%"));
+  QVERIFY2(first.toolTip.startsWith(U("書き込み済み 10 レコード")), qPrintable(first.toolTip));
+  QVERIFY2(first.toolTip.contains(U("残り ")), qPrintable(first.toolTip));
+  QCOMPARE(seen.at(seen.size() - 2).text, QStringLiteral("100%"));
+  // Back at rest: no percent, no figures.
+  QCOMPARE(seen.constLast().value, 0);
+  QVERIFY(!f.Progress()->isTextVisible());
+  QVERIFY(f.Progress()->toolTip().isEmpty());
+}
+
 void RunTest::RefusedRunReturnsToIdle() {
   WindowFixture f;
   f.Click(id::kGenerate);  // no file name
@@ -191,6 +225,25 @@ void RunTest::RefusedRunReturnsToIdle() {
   QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
   QCOMPARE(f.window->Settings().bBusy.load(), 0);
   QCOMPARE(f.Progress()->value(), 0);
+}
+
+void RunTest::ANameWithoutAPathGoesUnderHome() {
+  // The window as the program builds it, with HOME away from the login home.
+  QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  ScriptedPrompt prompt;
+  CROWSMITHDlg window(DriveMap::ForCurrentUser(), &prompt);
+  qputenv("HOME", savedHome);
+  window.show();
+  WindowFixture::TypeInto(qobject_cast<QLineEdit*>(window.Control(id::kRecordCount)), "2");
+  WindowFixture::TypeInto(qobject_cast<QLineEdit*>(window.Control(id::kOutputName)),
+                          U("テスト出力"));
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(window.Control(id::kGenerate)), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!window.RunAlive(), 60000);
+  QCOMPARE(prompt.Texts(), std::vector<std::string>{"【c:\\テスト出力.csv】を作成しました。"});
+  QCOMPARE(ReadAll(home.filePath(U("テスト出力.csv"))),
+           QByteArray("\"00000001.0001\"\r\n\"00000002.0001\"\r\n"));
 }
 
 void RunTest::ExitAndClearAreRefusedDuringARun() {

@@ -41,6 +41,7 @@ class SettingsTest : public QObject {
   void SaveThenOpenReproducesTheWindow_data();
   void SaveThenOpenReproducesTheWindow();
   void SaveDialogSpec();
+  void DialogsStartWhereTheUserWas();
   void CancelledDialogsChangeNothing();
   void PreviousVersionFileIsConverted();
   void HeaderlessFileOpensOnlyWhenConfirmed();
@@ -126,11 +127,58 @@ void SettingsTest::SaveDialogSpec() {
   }
   const FileDialogSpec& save = f.prompt.fileDialogs[0];
   QCOMPARE(save.kind, FileDialogSpec::Kind::Save);
+  QCOMPARE(save.caption, std::string("設定内容の保存"));
   QVERIFY(save.confirmOverwrite);
   QVERIFY(!save.mustExist);
   const FileDialogSpec& open = f.prompt.fileDialogs[1];
   QCOMPARE(open.kind, FileDialogSpec::Kind::Open);
+  QCOMPARE(open.caption, std::string("設定内容を開く"));
   QVERIFY(open.mustExist);
+}
+
+// Each dialog starts in the folder it last chose a file in, also in the next
+// run of the program; Save proposes the settings file last opened or saved.
+void SettingsTest::DialogsStartWhereTheUserWas() {
+  WindowFixture f;
+  QDir root(f.dir.path());
+  for (const char* folder : {"saved", "opened", "browsed"}) QVERIFY(root.mkpath(folder));
+  const std::string saved = root.filePath("saved/a.ini").toStdString();
+  const std::string opened = root.filePath("opened/b.ini").toStdString();
+
+  f.prompt.files.push_back(saved);
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QVERIFY(QFile::copy(QString::fromStdString(saved), QString::fromStdString(opened)));
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();  // cancelled
+  OpenFile(f, QString::fromStdString(opened));
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();  // cancelled
+  f.prompt.files.push_back(root.filePath("browsed/out.csv").toStdString());
+  f.Click(id::kBrowse);
+
+  const auto& specs = f.prompt.fileDialogs;
+  QCOMPARE(specs.size(), size_t{5});
+  QCOMPARE(specs[0].defaultName, std::string("ROWSMITH.ini"));
+  QCOMPARE(specs[1].defaultName, saved);   // after saving
+  QCOMPARE(specs[3].defaultName, opened);  // after opening
+  QCOMPARE(specs[4].caption, std::string("出力ファイルの選択"));
+
+  // The next run of the program starts each dialog where it was left.
+  ScriptedPrompt nextPrompt;
+  CROWSMITHDlg next(DriveMap(f.dir.path().toStdString()), &nextPrompt);
+  next.show();
+  next.MenuCommand(id::kMenuSaveSettings)->trigger();
+  next.MenuCommand(id::kMenuOpenSettings)->trigger();
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(next.Control(id::kBrowse)), Qt::LeftButton);
+  const auto& nextSpecs = nextPrompt.fileDialogs;
+  QCOMPARE(nextSpecs.size(), size_t{3});
+  QCOMPARE(nextSpecs[0].startFolder, root.filePath("saved").toStdString());
+  QCOMPARE(nextSpecs[0].defaultName, std::string("ROWSMITH.ini"));
+  QCOMPARE(nextSpecs[1].startFolder, root.filePath("opened").toStdString());
+  QCOMPARE(nextSpecs[2].startFolder, root.filePath("browsed").toStdString());
+
+  // A folder that is gone is not proposed.
+  QVERIFY(QDir(root.filePath("browsed")).removeRecursively());
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(next.Control(id::kBrowse)), Qt::LeftButton);
+  QCOMPARE(nextSpecs.back().startFolder, std::string());
 }
 
 void SettingsTest::CancelledDialogsChangeNothing() {

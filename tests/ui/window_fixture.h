@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,8 @@ class WindowFixture {
  public:
   WindowFixture()
       : window(std::make_unique<CROWSMITHDlg>(DriveMap(dir.path().toStdString()), &prompt)) {
+    // What the window remembers between runs stays with this fixture.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("config"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
