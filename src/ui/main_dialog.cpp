@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/data_type.h"
 #include "platform/count_text.h"
@@ -55,6 +58,17 @@ constexpr BoxLimit kBoxLimits[] = {
     {id::kString, 100, false},    {id::kDataLen, 1, true},   {id::kInitValue, 9, true},
     {id::kIncrement, 9, true},
 };
+
+// The width a list cell lays `text` out in: the item views lay out their
+// texts, which can be wider than the sum of the font's rounded advances.
+int LaidOutWidth(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(std::numeric_limits<int>::max() / 256);
+  layout.endLayout();
+  return static_cast<int>(std::ceil(line.naturalTextWidth()));
+}
 
 QStringList Texts(std::initializer_list<std::string_view> texts) {
   QStringList out;
@@ -151,9 +165,7 @@ void CROWSMITHDlg::SetUpItemList() {
       2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 1;
   auto widthFor = [&](int column, const QStringList& texts) {
     int widest = 0;
-    for (const QString& text : texts) {
-      widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
-    }
+    for (const QString& text : texts) widest = std::max(widest, LaidOutWidth(text, list->font()));
     return std::max(header->sectionSizeHint(column), widest + cellMargins);
   };
   for (int column = 0; column < list->columnCount(); ++column) {

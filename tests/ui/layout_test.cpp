@@ -6,9 +6,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionViewItem>
 #include <QtTest>
 #include <cstdlib>
 
@@ -180,6 +180,25 @@ void LayoutTest::WindowTitleMenuAndIcon() {
   QCOMPARE(f.window->MenuCommand(id::kMenuAbout)->text(), U("バージョン情報(&A)"));
 }
 
+namespace {
+
+// From the leftmost to the rightmost dark pixel inside `rect` of `image`.
+int InkWidth(const QImage& image, const QRect& rect) {
+  int left = rect.right() + 1, right = rect.left() - 1;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right >= left ? right - left + 1 : 0;
+}
+
+}  // namespace
+
 void LayoutTest::ItemListColumns() {
   WindowFixture f;
   f.Click(id::kModeCsvOptions);
@@ -201,17 +220,29 @@ void LayoutTest::ItemListColumns() {
   f.Type(id::kItemCount, QStringLiteral("17"));
   for (int type = 0; type < 17; ++type) f.AddItem(QString::number(type + 1), type);
   f.AddItem(QStringLiteral("2147483647"), 2);
-  QStyleOptionViewItem option;
-  option.initFrom(list);
-  option.font = list->font();
+  list->clearSelection();
   for (int row = 0; row < list->rowCount(); ++row) {
+    list->scrollTo(list->model()->index(row, 0));
+    const QImage shown = list->viewport()->grab().toImage();
     for (int column : {0, 2}) {
       const QModelIndex index = list->model()->index(row, column);
-      const int needed = list->itemDelegate()->sizeHint(option, index).width();
-      QVERIFY2(needed <= list->columnWidth(column),
-               qPrintable(
-                   index.data().toString() +
-                   QStringLiteral(" needs %1, has %2").arg(needed).arg(list->columnWidth(column))));
+      const QString text = index.data().toString();
+      // The same text drawn freely, in the list's font: a cut text ends sooner
+      // ("…") or differs in width.
+      QImage free(list->fontMetrics().horizontalAdvance(text) * 2, list->fontMetrics().height(),
+                  QImage::Format_RGB32);
+      free.fill(Qt::white);
+      QPainter painter(&free);
+      painter.setFont(list->font());
+      painter.setPen(Qt::black);
+      painter.drawText(free.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+      painter.end();
+      const QRect cell = list->visualRect(index);
+      QVERIFY2(InkWidth(shown, cell) == InkWidth(free, free.rect()),
+               qPrintable(text + QStringLiteral(": %1 px shown, %2 px whole in a column of %3")
+                                     .arg(InkWidth(shown, cell))
+                                     .arg(InkWidth(free, free.rect()))
+                                     .arg(list->columnWidth(column))));
     }
   }
   // The header spans the list, with or without a scroll bar.
