@@ -45,12 +45,12 @@ std::optional<std::string> OutputNameOf(const std::string& argument) {
   return name;
 }
 
-int ExitStatusOf(RunOutcome outcome) {
+int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
   switch (outcome) {
     case RunOutcome::Done:
       return kExitWritten;
     case RunOutcome::Cancelled:
-      return kExitCancelled;
+      return interrupt.ExitStatus();
     case RunOutcome::Refused:
     case RunOutcome::Declined:
     case RunOutcome::OpenFailed:
@@ -79,9 +79,9 @@ int RunBatch(const BatchOptions& options) {
   std::atomic<int32_t> busy{1};
   CancelOnInterrupt interrupt(busy);
   // Ctrl-C before the writer starts (at a question, say) ends the command the same way.
-  auto cancelled = [&host] {
+  auto cancelled = [&host, &interrupt] {
     host.ShowMessage(msg::kCancelled, MessageIcon::Information);
-    return kExitCancelled;
+    return interrupt.ExitStatus();
   };
 
   std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
@@ -95,7 +95,7 @@ int RunBatch(const BatchOptions& options) {
   DriveMap drives = DriveMap::ForCurrentUser();
   RunResult result = GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives});
   if (result.outcome == RunOutcome::Declined && interrupt.Interrupted()) return cancelled();
-  return ExitStatusOf(result.outcome);
+  return ExitStatusOf(result.outcome, interrupt);
 }
 
 }  // namespace rowsmith

@@ -8,7 +8,8 @@ namespace rowsmith {
 inline constexpr int kExitWritten = 0;
 inline constexpr int kExitFailed = 1;  // refused, declined or failed
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitCancelled = 130;  // as a shell reports a command ended by Ctrl-C
+// A cancelled run exits with 128 + the signal, as a shell reports it: 130 for
+// Ctrl-C, 143 for SIGTERM, 129 for SIGHUP.
 
 // Talks through stdin and stderr; returns the exit status.
 int RunBatch(const BatchOptions& options);

@@ -113,8 +113,10 @@ std::string_view UsageText() {
          "Questions are asked when stdin and stderr are a terminal; otherwise they are\n"
          "answered No unless --yes is given. Messages go to stderr in UTF-8.\n"
          "Ctrl-C stops the run after the record in progress; the file keeps whole records.\n"
+         "SIGTERM and SIGHUP stop it the same way.\n"
          "\n"
-         "Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled.\n";
+         "Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled\n"
+         "(143 by SIGTERM, 129 by SIGHUP).\n";
 }
 
 }  // namespace rowsmith

@@ -44,6 +44,7 @@ void BlockBuffer::Spill() {
   const size_t carried = recordStart_ > start_ && unfinished <= blockBytes_ ? unfinished : 0;
   const char* carriedFrom = cursor_ - carried;
   const size_t ready = static_cast<size_t>(cursor_ - start_) - carried;
+  const bool endsRecord = carried == unfinished;
   cursor_ = recordStart_ = start_;
   if (failed_ || ready == 0) return;
   if (!writerTried_) {
@@ -52,10 +53,12 @@ void BlockBuffer::Spill() {
     if (!writer_->Start()) writer_.reset();
   }
   if (!writer_) {
+    NoteHandedOut(ready, endsRecord);
     failed_ = !sink_.Write(start_, ready);
   } else if (!writer_->Post(start_, ready)) {
-    failed_ = true;
+    failed_ = true;  // the block in flight failed; this one was not handed out
   } else {
+    NoteHandedOut(ready, endsRecord);
     // The block in flight is only read from here on, and only up to `ready`.
     UseBlock(start_ == storage_.get() ? storage_.get() + blockBytes_ + kMaxPiece : storage_.get());
   }
@@ -68,11 +71,19 @@ void BlockBuffer::WaitForWriter() {
   if (writer_ && !writer_->Wait()) failed_ = true;
 }
 
-void BlockBuffer::WriteThrough(const char* data, size_t size) {
+void BlockBuffer::NoteHandedOut(size_t size, bool endsRecord) {
+  boundaryBeforeLastWrite_ = lastBoundary_;
+  handedOut_ += size;
+  if (endsRecord) lastBoundary_ = handedOut_;
+}
+
+void BlockBuffer::WriteThrough(const char* data, size_t size, bool endsRecord) {
   recordStart_ = cursor_;  // everything held goes out first
   Spill();
   WaitForWriter();
-  if (!failed_ && size > 0) failed_ = !sink_.Write(data, size);
+  if (failed_ || size == 0) return;
+  NoteHandedOut(size, endsRecord);
+  failed_ = !sink_.Write(data, size);
 }
 
 bool BlockBuffer::Flush() {

@@ -6,6 +6,7 @@
 // pieces. Once a first block has filled, blocks are written on a thread of
 // their own while the next one is built in a second block.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -58,7 +59,8 @@ class BlockBuffer {
 
   // Writes out what is held, then `data` as it is, without copying it into the
   // block: for output that is ready made, such as a block of constant lines.
-  void WriteThrough(const char* data, size_t size);
+  // `endsRecord` is false for a piece of a record that continues.
+  void WriteThrough(const char* data, size_t size, bool endsRecord = true);
 
   // The current block's whole storage, for a writer that makes its output in
   // place and writes it with WriteThrough instead of appending.
@@ -71,12 +73,19 @@ class BlockBuffer {
   // A failed write is noticed here at the latest one block after it happened;
   // everything made after it is discarded.
   bool Failed() const { return failed_; }
+  // Once Failed(): the bytes handed out before the write that failed, up to the
+  // end of the last whole record among them. Cut there, the output holds whole
+  // records only.
+  uint64_t WholeRecordBytesBeforeFailure() const { return boundaryBeforeLastWrite_; }
 
  private:
   void Spill();
   void AppendInPieces(const char* data, size_t size);
   void UseBlock(char* block);
   void WaitForWriter();
+  // Called as each write is handed out, so that the last one noted is the one
+  // that failed when a failure is seen.
+  void NoteHandedOut(size_t size, bool endsRecord);
 
   ByteSink& sink_;
   std::unique_ptr<char[]> storage_;  // two blocks of blockBytes + kMaxPiece
@@ -88,6 +97,9 @@ class BlockBuffer {
   char* limit_ = nullptr;
   bool failed_ = false;
   bool writerTried_ = false;
+  uint64_t handedOut_ = 0;
+  uint64_t lastBoundary_ = 0;  // handedOut_ at the end of the last whole record
+  uint64_t boundaryBeforeLastWrite_ = 0;
   std::optional<BackgroundWriter> writer_;
 };
 

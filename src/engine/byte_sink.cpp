@@ -1,5 +1,7 @@
 #include "engine/byte_sink.h"
 
+#include <cerrno>
+
 #include "platform/file_io.h"
 
 namespace rowsmith {
@@ -7,11 +9,21 @@ namespace {
 
 class FileOutput final : public OutputStream {
  public:
-  bool Open(const std::string& nativePath) { return file_.OpenForWrite(nativePath); }
+  bool Open(const std::string& nativePath) {
+    path_ = nativePath;
+    return file_.OpenForWrite(nativePath);
+  }
   bool Write(const char* data, size_t size) override { return file_.WriteAll(data, size); }
-  bool Close() override { return file_.Close(); }
+  void CutTo(uint64_t size) override { file_.CutTo(size); }
+  bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
+  bool Close() override {
+    // Writes to a file whose name or folder was removed succeed, into nothing.
+    const bool stillThere = file_.IsStillAt(path_);
+    return file_.Close() && stillThere;
+  }
 
  private:
+  std::string path_;
   OutputFile file_;
 };
 

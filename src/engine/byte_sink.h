@@ -1,6 +1,7 @@
 #pragma once
 // Where finished blocks of output go.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,12 @@ class ByteSink {
 // The run's output: written in blocks, then closed; a failed close fails the run.
 class OutputStream : public ByteSink {
  public:
+  // After a failed write: cuts the output back to its first `size` bytes, the
+  // whole records written before the failure, where it can be cut (a regular file).
+  virtual void CutTo(uint64_t size) = 0;
+  // True when the last failed write gave up because a stop was requested.
+  virtual bool StoppedOnRequest() const = 0;
+  // False also when the output is no longer where it was opened.
   virtual bool Close() = 0;
 };
 

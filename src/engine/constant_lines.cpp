@@ -31,7 +31,7 @@ WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t f
   const int64_t rest = context.columns % fillBytes;
   for (int64_t record = 1; record <= context.records; ++record) {
     for (int64_t k = 0; k < wholeChunks; ++k) {
-      context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes));
+      context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes), false);
     }
     context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + 2));
     if (context.out.Failed()) return WriterStatus::GEN_FAILED;

@@ -10,6 +10,7 @@
 #include "model/messages.h"
 #include "platform/cp932.h"
 #include "platform/file_io.h"
+#include "platform/stop_request.h"
 
 namespace rowsmith {
 namespace {
@@ -85,6 +86,9 @@ class GenerationSteps {
       return Stop(RunOutcome::Declined);
     }
     sink_.stream = env_.opener ? env_.opener->Open(*nativePath) : OpenOutputFile(*nativePath);
+    if (!sink_.stream && StopRequested()) {  // an open that blocked until the user stopped it
+      return Refuse(msg::kCancelled, MessageIcon::Information, RunOutcome::Cancelled);
+    }
     if (!sink_.stream) {
       return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
     }
@@ -98,13 +102,28 @@ class GenerationSteps {
     RecordLoop loop(check_.records, busy_, host_);
     WriterContext context{check_.records, check_.columns, setup_.items, env_.clock, out_, loop};
     WriterStatus status = WriteRecords(setup_.genType, context);
-    if (status == WriterStatus::GEN_FAILED) {
-      host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
-    }
-    // A close that fails may have lost data that was accepted: the run has failed.
-    if (!sink_.stream->Close()) status = WriterStatus::GEN_FAILED;
     recordsDone_ = context.recordsDone;
+    if (status == WriterStatus::GEN_FAILED) status = AfterFailedWrite();
+    // A close that fails may have lost data that was accepted, and a file
+    // removed during the run holds nothing: the run has failed.
+    if (!sink_.stream->Close() && status != WriterStatus::GEN_FAILED) {
+      host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
+      status = WriterStatus::GEN_FAILED;
+    }
     return status;
+  }
+
+  // The part of a record that the failed write left goes, so the file keeps
+  // whole records. A write that gave up because the user stopped the run
+  // ends it as cancelled; the count of records in the file is then unknown.
+  WriterStatus AfterFailedWrite() {
+    sink_.stream->CutTo(out_.WholeRecordBytesBeforeFailure());
+    if (sink_.stream->StoppedOnRequest()) {
+      recordsDone_ = 0;
+      return WriterStatus::GEN_CANCELLED;
+    }
+    host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
+    return WriterStatus::GEN_FAILED;
   }
 
   void Report(WriterStatus status) {

@@ -28,6 +28,7 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
   std::string completedName;   // code page 932, Windows form, once completed
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
+                               // (0 when a stop cut a write short)
 };
 
 class OutputOpener;

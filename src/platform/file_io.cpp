@@ -7,59 +7,107 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/stop_request.h"
+
 namespace rowsmith {
+namespace {
+
+// Runs `call` until it is not interrupted, or until it is interrupted after a
+// stop was requested; returns its last result, with errno as it left it.
+template <class Call>
+auto Uninterrupted(Call call) {
+  InterruptibleCall marked;
+  for (;;) {
+    auto result = call();
+    if (result >= 0 || errno != EINTR || StopRequested()) return result;
+  }
+}
+
+int OpenUninterrupted(const std::string& nativePath, int flags) {
+  return Uninterrupted([&] { return ::open(nativePath.c_str(), flags, 0666); });
+}
+
+}  // namespace
 
 OutputFile::~OutputFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    error_ = other.error_;
   }
   return *this;
 }
 
+bool OutputFile::Failed() {
+  error_ = errno;
+  return false;
+}
+
 bool OutputFile::OpenForWrite(const std::string& nativePath) {
   if (fd_ >= 0) Close();
-  do {
-    fd_ = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  return fd_ >= 0;
+  fd_ = OpenUninterrupted(nativePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+  return fd_ >= 0 || Failed();
 }
 
 bool OutputFile::CreateNewForWrite(const std::string& nativePath) {
   if (fd_ >= 0) Close();
-  do {
-    fd_ = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  return fd_ >= 0;
+  fd_ = OpenUninterrupted(nativePath, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+  return fd_ >= 0 || Failed();
 }
 
 bool OutputFile::WriteAll(const void* data, size_t size) {
   if (fd_ < 0) return false;
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
-    ssize_t n = ::write(fd_, p, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
+    ssize_t n = Uninterrupted([&] { return ::write(fd_, p, size); });
+    if (n < 0) return Failed();
+    if (n == 0) {  // no progress and no error: never loop forever
+      errno = EIO;
+      return Failed();
     }
-    if (n == 0) return false;  // no progress and no error: never loop forever
     p += n;
     size -= static_cast<size_t>(n);
+    // A signal cuts a write to a pipe short; after a stop, do not wait for the rest.
+    if (size > 0 && StopRequested()) {
+      errno = EINTR;
+      return Failed();
+    }
   }
   return true;
+}
+
+void OutputFile::CutTo(uint64_t size) {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (static_cast<uint64_t>(st.st_size) <= size) return;
+  // Nothing better can be done if this fails too: the write error is reported anyway.
+  (void)Uninterrupted([&] { return ::ftruncate(fd_, static_cast<off_t>(size)); });
+}
+
+bool OutputFile::Sync() {
+  if (fd_ < 0) return false;
+  return Uninterrupted([&] { return ::fsync(fd_); }) == 0 || Failed();
+}
+
+bool OutputFile::IsStillAt(const std::string& nativePath) const {
+  struct stat open {};
+  struct stat named {};
+  if (fd_ < 0 || ::fstat(fd_, &open) != 0 || ::stat(nativePath.c_str(), &named) != 0) return false;
+  return open.st_nlink > 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 bool OutputFile::Close() {
   if (fd_ < 0) return true;
   int rc = ::close(std::exchange(fd_, -1));
   // EINTR on close still releases the descriptor on Linux; the data may be lost, so report it.
-  return rc == 0;
+  return rc == 0 || Failed();
 }
 
 bool PathExists(const std::string& nativePath) {
@@ -67,14 +115,18 @@ bool PathExists(const std::string& nativePath) {
   return ::lstat(nativePath.c_str(), &st) == 0;
 }
 
+void SyncFolder(const std::string& nativePath) {
+  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& contents,
                    bool& tooLarge) {
   tooLarge = false;
   contents.clear();
-  int fd;
-  do {
-    fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
+  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -84,9 +136,8 @@ bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& 
   char buffer[65536];
   bool ok = true;
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ssize_t n = Uninterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
     if (n < 0) {
-      if (errno == EINTR) continue;
       ok = false;
       break;
     }

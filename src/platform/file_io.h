@@ -1,7 +1,10 @@
 #pragma once
 // Low-level file access with the guarantees a run needs: a write either puts
 // every byte on its way to the file or reports an error, and closing can fail.
+// A call interrupted by a signal starts again unless a stop was requested
+// (platform/stop_request.h); then it fails with EINTR.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace rowsmith {
@@ -25,16 +28,37 @@ class OutputFile {
   // Repeats short writes until all bytes are written; false on an error.
   bool WriteAll(const void* data, size_t size);
 
+  // The errno of the last call that failed, 0 before any did.
+  int Error() const { return error_; }
+
+  // Cuts a regular file to `size` bytes, after a failed write has left part of
+  // a record behind; anything else (a pipe, a device) stays as it is.
+  void CutTo(uint64_t size);
+
+  // Waits until the data is on the disk. False when the disk reports an error.
+  bool Sync();
+
+  // True while `nativePath` still names this open file: it was not removed or
+  // replaced, so what was written can be found there.
+  bool IsStillAt(const std::string& nativePath) const;
+
   // False when the close reports an error (the data may not have reached the disk).
   bool Close();
 
  private:
+  bool Failed();  // records errno; always false
+
   int fd_ = -1;
+  int error_ = 0;
 };
 
 // True when something already exists at the path (even if it cannot be read),
 // so that nothing is overwritten without asking.
 bool PathExists(const std::string& nativePath);
+
+// Waits until the entries of the folder (a file renamed into it) are on the
+// disk, where the folder can be opened and its file system syncs folders.
+void SyncFolder(const std::string& nativePath);
 
 // Whole-file read for small files. False when the file cannot be opened or read,
 // or is not a regular file (a directory, a device).

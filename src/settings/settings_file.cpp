@@ -2,6 +2,7 @@
 
 #include "model/messages.h"
 #include "platform/file_io.h"
+#include "platform/stop_request.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "settings/whole_file_write.h"
@@ -32,6 +33,7 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
   std::string bytes;
   bool tooLarge = false;
   if (!ReadSmallFile(nativePath, kMaxSettingsFileBytes, bytes, tooLarge)) {
+    if (StopRequested()) return std::nullopt;  // the user stopped a read that waited: no fault
     if (tooLarge) {
       prompt.ShowMessage(ReadRefusalMessage({ReadProblem::FileTooLarge}), MessageIcon::Warning);
     } else {

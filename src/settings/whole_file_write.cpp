@@ -67,13 +67,19 @@ WholeFileResult WriteWholeFile(const std::string& nativePath, std::span<const st
       break;
     }
   }
+  // On the disk before it takes the old file's place, so that a power cut
+  // leaves the old file or the new one, never an empty one.
+  ok = ok && file.Sync();
   ok = file.Close() && ok;
-  if (ok && target->oldMode) ::chmod(temporary->c_str(), *target->oldMode);
+  // A file kept private must not become readable by others through a save:
+  // when its bits cannot be carried over, the old file stays.
+  if (ok && target->oldMode && ::chmod(temporary->c_str(), *target->oldMode) != 0) ok = false;
   if (ok && ::rename(temporary->c_str(), target->path.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temporary->c_str());
     return WholeFileResult::WriteFailed;
   }
+  SyncFolder(FolderOf(target->path));
   return WholeFileResult::Written;
 }
 

@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace rowsmith::testing {
 
@@ -50,13 +52,41 @@ BatchProcess::~BatchProcess() {
 }
 
 void BatchProcess::Interrupt() const {
-  ::kill(pid_, SIGINT);
+  Signal(SIGINT);
+}
+
+void BatchProcess::Signal(int signalNumber) const {
+  ::kill(pid_, signalNumber);
 }
 
 BatchResult BatchProcess::Wait() {
   int status = 0;
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
+  return Ended(status);
+}
+
+std::optional<BatchResult> BatchProcess::WaitFor(std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) return Ended(status);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::nullopt;
+}
+
+bool BatchProcess::InsideSystemCall(long number) const {
+  const std::string prefix = std::to_string(number) + " ";
+  std::error_code error;
+  const std::string tasks = "/proc/" + std::to_string(pid_) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    if (ReadFileBytes((task.path() / "syscall").string()).starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+BatchResult BatchProcess::Ended(int status) {
   pid_ = -1;
   BatchResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +28,18 @@ class BatchProcess {
   BatchProcess& operator=(const BatchProcess&) = delete;
 
   void Interrupt() const;
+  void Signal(int signalNumber) const;
   BatchResult Wait();
+  // nullopt when it has not ended by then (the destructor then kills it).
+  std::optional<BatchResult> WaitFor(std::chrono::seconds limit);
+
+  // True while one of its threads is inside system call `number` (SYS_openat,
+  // SYS_write), so a test knows the call is blocked before it signals.
+  bool InsideSystemCall(long number) const;
 
  private:
+  BatchResult Ended(int waitStatus);
+
   pid_t pid_ = -1;
   std::string outPath_;
   std::string errPath_;

@@ -13,6 +13,7 @@
 
 #include "engine/byte_sink.h"
 #include "engine_test_util.h"
+#include "model/data_type.h"
 #include "model/messages.h"
 
 namespace rowsmith {
@@ -290,20 +291,38 @@ TEST_F(GenerationRunTest, AFullDeviceGivesTheWriteErrorThenTheRunError) {
                 Message(msg::kGenerationError, MessageIcon::Error), Caption(), Position(0)}));
 }
 
-// An output whose writes succeed up to `writeLimit` bytes and whose close can fail.
+// An output that takes `writeLimit` bytes; the write that would pass the limit
+// fails, after taking the bytes up to it when `takesPart` (as a disk that fills
+// in mid-write does). Its close can fail, and a failed write can be one that
+// gave up on a stop request.
+struct Faults {
+  size_t writeLimit = SIZE_MAX;
+  bool takesPart = false;
+  bool closeFails = false;
+  bool stoppedOnRequest = false;
+};
+
 class FaultyOpener final : public OutputOpener {
  public:
-  FaultyOpener(size_t writeLimit, bool closeFails)
-      : writeLimit_(writeLimit), closeFails_(closeFails) {}
+  explicit FaultyOpener(Faults faults) : faults_(faults) {}
   std::unique_ptr<OutputStream> Open(const std::string&) const override {
     struct Stream final : OutputStream {
       Stream(const FaultyOpener& o) : opener(o) {}
       bool Write(const char* data, size_t size) override {
-        if (opener.written.size() + size > opener.writeLimit_) return false;
-        opener.written.append(data, size);
-        return true;
+        std::string& written = opener.written;
+        const size_t limit = opener.faults_.writeLimit;
+        if (written.size() + size <= limit) {
+          written.append(data, size);
+          return true;
+        }
+        if (opener.faults_.takesPart) written.append(data, limit - written.size());
+        return false;
       }
-      bool Close() override { return !opener.closeFails_; }
+      void CutTo(uint64_t size) override {
+        if (size < opener.written.size()) opener.written.resize(size);
+      }
+      bool StoppedOnRequest() const override { return opener.faults_.stoppedOnRequest; }
+      bool Close() override { return !opener.faults_.closeFails; }
       const FaultyOpener& opener;
     };
     return std::make_unique<Stream>(*this);
@@ -311,16 +330,16 @@ class FaultyOpener final : public OutputOpener {
   mutable std::string written;
 
  private:
-  size_t writeLimit_;
-  bool closeFails_;
+  Faults faults_;
 };
 
 TEST_F(GenerationRunTest, AFailedCloseIsAFailedRun) {
-  FaultyOpener opener(SIZE_MAX, true);
+  FaultyOpener opener({.closeFails = true});
   RunResult result = Run(MakeSetup("2", "1", "closing", GEN_TEXT_ZERO), host_, &opener);
   EXPECT_EQ(result.outcome, RunOutcome::Failed);
   EXPECT_EQ(opener.written, "0\r\n0\r\n");
-  EXPECT_EQ(host_.Messages(), std::vector<std::string>{std::string(msg::kGenerationError)});
+  EXPECT_EQ(host_.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                        std::string(msg::kGenerationError)}));
 }
 
 TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
@@ -338,13 +357,96 @@ TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
                  Case{GEN_CSV_EASY, "3", 49, BlockBuffer::kBlockBytes},
                  Case{GEN_CSV_EASY, "9999", 159985, 6 * 159985}}) {
     ScriptedHost host;
-    FaultyOpener opener(BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece, false);
+    FaultyOpener opener({.writeLimit = BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece});
     RunResult result = Run(MakeSetup("300000", c.items, "late", c.genType), host, &opener);
     EXPECT_EQ(result.outcome, RunOutcome::Failed);
     EXPECT_GE(opener.written.size(), c.leastWritten);
     EXPECT_EQ(opener.written.size() % c.lineBytes, 0u);
     EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
                                                          std::string(msg::kGenerationError)}));
+  }
+}
+
+// A disk that fills in the middle of a write takes part of it: the file is cut
+// back to the records before that write, for every GenType, also when a line
+// is longer than a block and goes out in several writes.
+TEST_F(GenerationRunTest, AWriteThatTakesPartOfItsBytesLeavesWholeRecords) {
+  struct Case {
+    int genType;
+    const char* records;
+    const char* items;
+    size_t writeLimit;
+  };
+  const ItemTable items =
+      testing::Table({testing::Item(1, DT_SERIAL, 8, 1, 1), testing::Item(2, DT_HIRAGANA, 12)});
+  const size_t block = BlockBuffer::kBlockBytes;
+  for (Case c : {Case{GEN_CSV_EASY, "100000", "5", 2 * block + 20},
+                 Case{GEN_CSV_QUOTED, "100000", "2", 2 * block + 7},
+                 Case{GEN_CSV_BARE, "300000", "2", 2 * block + 1},
+                 Case{GEN_TEXT_ZERO, "200000", "98", 2 * block + 20},
+                 Case{GEN_TEXT_SPACE, "200000", "98", 3 * block + 99},
+                 Case{GEN_TEXT_RANDOM, "100000", "33", 2 * block + 5},
+                 Case{GEN_TEXT_ITEMS, "300000", "20", 2 * block + 11},
+                 // Lines of 3 MB and 1.6 MB: a whole line takes several writes.
+                 Case{GEN_TEXT_ZERO, "3", "3000000", 4 * block},
+                 Case{GEN_CSV_EASY, "3", "100000", 2 * block + 3}}) {
+    SCOPED_TRACE(std::to_string(c.genType) + " with " + c.items + " columns");
+    rowsmith::Setup setup = MakeSetup(c.records, c.items, "torn", c.genType);
+    setup.items = items;
+    ScriptedHost host;
+    FaultyOpener opener({.writeLimit = c.writeLimit, .takesPart = true});
+    RunResult result = Run(setup, host, &opener);
+    EXPECT_EQ(result.outcome, RunOutcome::Failed);
+    EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                         std::string(msg::kGenerationError)}));
+    const std::string whole =
+        testing::WriteToString(c.genType, std::stoll(c.records), std::stoll(c.items), setup.items);
+    const std::string& file = opener.written;
+    EXPECT_GT(file.size(), 0u);
+    EXPECT_LT(file.size(), c.writeLimit);
+    EXPECT_TRUE(file.ends_with("\r\n")) << file.size() << " bytes";
+    EXPECT_TRUE(whole.starts_with(file));
+  }
+}
+
+// A write that gave up because the command line was told to stop (Ctrl-C on a
+// pipe that does not drain) ends the run as cancelled, not as a write error.
+TEST_F(GenerationRunTest, AWriteStoppedOnRequestIsACancel) {
+  FaultyOpener opener({.writeLimit = 10, .stoppedOnRequest = true});
+  RunResult result = Run(MakeSetup("100000", "3", "stopped", GEN_CSV_EASY), host_, &opener);
+  EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{std::string(msg::kCancelled)});
+  EXPECT_EQ(opener.written, "");
+}
+
+// Removes the output when position `at` arrives, as removing its folder would.
+class RemovingHost final : public RunHost {
+ public:
+  RemovingHost(fs::path doomed, int at) : doomed_(std::move(doomed)), at_(at) {}
+  void ShowMessage(std::string_view text, MessageIcon) override { messages.emplace_back(text); }
+  bool AskYesNo(std::string_view) override { return true; }
+  void SetSizeText(std::string_view) override {}
+  void SetProgressRange(int, int) override {}
+  void SetProgressPos(int position) override {
+    if (position == at_) fs::remove_all(doomed_);
+  }
+  void SetButtonCaption(std::string_view) override {}
+  std::vector<std::string> messages;
+
+ private:
+  fs::path doomed_;
+  int at_;
+};
+
+TEST_F(GenerationRunTest, AnOutputRemovedDuringTheRunIsNotReportedAsWritten) {
+  fs::create_directories(root_ / "sub");
+  for (const fs::path& removed : {root_ / "sub", root_ / "sub" / "gone.csv"}) {
+    fs::create_directories(root_ / "sub");
+    RemovingHost host(removed, 40);
+    RunResult result = Run(MakeSetup("1000", "3", "sub\\gone", GEN_CSV_EASY), host);
+    EXPECT_EQ(result.outcome, RunOutcome::Failed) << removed;
+    EXPECT_EQ(host.messages, (std::vector<std::string>{std::string(msg::kWriteError),
+                                                       std::string(msg::kGenerationError)}));
   }
 }
 

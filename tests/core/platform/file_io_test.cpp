@@ -39,6 +39,71 @@ TEST(OutputFile, ReportsWriteErrorsOnAFullDevice) {
   EXPECT_FALSE(file.WriteAll("abc", 3));
 }
 
+// What a run checks before it reports success: the path still names the file
+// it wrote, not a removed one or one put in its place.
+TEST(OutputFile, KnowsWhetherItsPathStillNamesIt) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    void (*change)(const fs::path& dir);
+    bool stillThere;
+  };
+  for (Case c : {
+           Case{"untouched", [](const fs::path&) {}, true},
+           Case{"file removed", [](const fs::path& dir) { fs::remove(dir / "sub" / "out.bin"); },
+                false},
+           Case{"folder removed", [](const fs::path& dir) { fs::remove_all(dir / "sub"); }, false},
+           Case{"replaced by another file",
+                [](const fs::path& dir) {
+                  fs::remove(dir / "sub" / "out.bin");
+                  std::ofstream(dir / "sub" / "out.bin") << "other";
+                },
+                false},
+           Case{"renamed away",
+                [](const fs::path& dir) { fs::rename(dir / "sub" / "out.bin", dir / "moved"); },
+                false},
+       }) {
+    auto dir = fs::temp_directory_path() / ("rowsmith_named_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    const std::string path = (dir / "sub" / "out.bin").string();
+    OutputFile file;
+    ASSERT_TRUE(file.OpenForWrite(path));
+    EXPECT_TRUE(file.WriteAll("abc", 3));
+    c.change(dir);
+    EXPECT_EQ(file.IsStillAt(path), c.stillThere) << c.what;
+    EXPECT_TRUE(file.Close());
+    fs::remove_all(dir);
+  }
+}
+
+// After a failed write a regular file is cut back; a pipe cannot be and is left alone.
+TEST(OutputFile, CutsOnlyRegularFiles) {
+  auto dir = std::filesystem::temp_directory_path() / ("rowsmith_cut_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "out.bin").string();
+  OutputFile file;
+  ASSERT_TRUE(file.OpenForWrite(path));
+  EXPECT_TRUE(file.WriteAll("0123456789", 10));
+  file.CutTo(20);  // never longer
+  file.CutTo(4);
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(Slurp(path), "0123");
+  std::filesystem::remove_all(dir);
+
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  OutputFile pipeEnd;
+  ASSERT_TRUE(pipeEnd.OpenForWrite("/proc/self/fd/" + std::to_string(ends[1])));
+  EXPECT_TRUE(pipeEnd.WriteAll("abcdef", 6));
+  pipeEnd.CutTo(2);
+  EXPECT_TRUE(pipeEnd.Close());
+  ::close(ends[1]);
+  char read[16];
+  EXPECT_EQ(::read(ends[0], read, sizeof read), 6);
+  ::close(ends[0]);
+}
+
 TEST(OutputFile, FailsToOpenInAMissingFolder) {
   OutputFile file;
   EXPECT_FALSE(file.OpenForWrite("/nonexistent-folder/x.csv"));
@@ -49,7 +114,8 @@ TEST(ReadSmallFile, RefusesDirectoriesAndOversizedFiles) {
   std::string contents;
   bool tooLarge = false;
   EXPECT_FALSE(ReadSmallFile("/tmp", 100, contents, tooLarge));
-  auto path = std::filesystem::temp_directory_path() / ("rowsmith_small_" + std::to_string(getpid()));
+  auto path =
+      std::filesystem::temp_directory_path() / ("rowsmith_small_" + std::to_string(getpid()));
   std::ofstream(path) << "0123456789";
   EXPECT_TRUE(ReadSmallFile(path.string(), 10, contents, tooLarge));
   EXPECT_EQ(contents, "0123456789");

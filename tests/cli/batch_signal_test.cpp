@@ -1,0 +1,151 @@
+// Signals and blocked calls: Ctrl-C, SIGTERM and SIGHUP stop a run with whole
+// records, also while an open or a write waits on a FIFO; a reader that goes
+// away is a write error.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "batch_fixture.h"
+#include "model/messages.h"
+
+namespace rowsmith {
+namespace {
+
+using testing::BatchFixture;
+using testing::BatchProcess;
+using testing::SetupOf;
+
+constexpr auto kNoHang = std::chrono::seconds(30);  // far beyond any stop; a hang fails here
+
+// The questions answered by --yes come first; the outcome is the last line.
+std::string LastLine(const std::string& err) {
+  size_t end = err.ends_with('\n') ? err.size() - 1 : err.size();
+  size_t start = err.rfind('\n', end - 1);
+  return err.substr(start == std::string::npos ? 0 : start + 1,
+                    end - (start == std::string::npos ? 0 : start + 1));
+}
+
+struct SignalCase {
+  int signalNumber;
+  int exitStatus;
+};
+
+class BatchSignalTest : public BatchFixture {
+ protected:
+  // Waits (not a timing assertion) until the command is inside `call`.
+  static void AwaitSystemCall(const BatchProcess& process, long call) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!process.InsideSystemCall(call)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never inside system call " << call;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  std::string Fifo(const std::string& name) {
+    std::string path = InWork(name);
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    return path;
+  }
+
+  // A long run of 102-byte lines (100 zeros) into `out`.
+  std::string LongRunSettings(const std::string& out) {
+    return SettingsFileOf(SetupOf("50000000", "100", out, 4));
+  }
+};
+
+TEST_F(BatchSignalTest, EachStopSignalKeepsWholeRecordsAndGivesItsStatus) {
+  constexpr uintmax_t kRecordBytes = 102;
+  for (SignalCase c :
+       {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}, SignalCase{SIGHUP, 129}}) {
+    SCOPED_TRACE(strsignal(c.signalNumber));
+    std::string out = InWork("long.txt");
+    std::filesystem::remove(out);
+    // 5.1 GB if it never stopped; the size limit fails such a run at 1 GiB instead.
+    BatchProcess process({"-y", LongRunSettings(out)}, Work(), root_.string(), rlim_t{1} << 30);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code error;
+    while (std::filesystem::file_size(out, error) == 0 || error) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run never started writing";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    process.Signal(c.signalNumber);
+    std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitStatus, c.exitStatus) << result->err;
+    EXPECT_EQ(result->err, "キャンセルしました。\n");
+    uintmax_t size = std::filesystem::file_size(out);
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(size % kRecordBytes, 0u);
+  }
+}
+
+// An open that waits for a reader or a writer (a FIFO) gives up on Ctrl-C.
+TEST_F(BatchSignalTest, CtrlCEndsAnOpenThatWaits) {
+  struct Case {
+    const char* what;
+    bool settingsIsFifo;
+  };
+  for (Case c : {Case{"output FIFO without a reader", false},
+                 Case{"settings FIFO without a writer", true}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Work());
+    std::filesystem::create_directories(Work());
+    std::string settings = c.settingsIsFifo ? Fifo("set.ini") : LongRunSettings(Fifo("out.txt"));
+    BatchProcess process({"-y", settings}, Work(), root_.string());
+    AwaitSystemCall(process, SYS_openat);
+    process.Interrupt();
+    std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+    ASSERT_TRUE(result) << "the open was started again after Ctrl-C";
+    EXPECT_EQ(result->exitStatus, 130);
+    EXPECT_EQ(LastLine(result->err), "キャンセルしました。");
+    EXPECT_EQ(result->err.find(msg::kOutputOpenFailed), std::string::npos) << result->err;
+    EXPECT_EQ(result->err.find(msg::kSettingsCannotOpen), std::string::npos) << result->err;
+  }
+}
+
+// A reader that holds the FIFO open but reads nothing: the write waits until
+// the signal, which ends the run as cancelled.
+TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
+  for (SignalCase c : {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}}) {
+    SCOPED_TRACE(strsignal(c.signalNumber));
+    std::filesystem::remove_all(Work());
+    std::filesystem::create_directories(Work());
+    std::string fifo = Fifo("out.txt");
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    BatchProcess process({"-y", LongRunSettings(fifo)}, Work(), root_.string());
+    AwaitSystemCall(process, SYS_write);
+    process.Signal(c.signalNumber);
+    std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+    ::close(reader);
+    ASSERT_TRUE(result) << "the write was started again after the signal";
+    EXPECT_EQ(result->exitStatus, c.exitStatus);
+    EXPECT_EQ(LastLine(result->err), "キャンセルしました。");
+    EXPECT_EQ(result->err.find(msg::kWriteError), std::string::npos) << result->err;
+  }
+}
+
+TEST_F(BatchSignalTest, AReaderThatGoesAwayIsAWriteError) {
+  std::string fifo = Fifo("out.txt");
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  BatchProcess process({"-y", LongRunSettings(fifo)}, Work(), root_.string());
+  AwaitSystemCall(process, SYS_write);
+  ::close(reader);
+  std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->exitStatus, 1) << "141 is death by SIGPIPE";
+  EXPECT_TRUE(result->err.ends_with(std::string(msg::kWriteError) + "\n" +
+                                    std::string(msg::kGenerationError) + "\n"))
+      << result->err;
+}
+
+}  // namespace
+}  // namespace rowsmith
