@@ -2,52 +2,62 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/cancel_on_interrupt.h"
-#include "cli/output_argument.h"
+#include "cli/failure_reason.h"
+#include "cli/reporting_opener.h"
 #include "cli/terminal_host.h"
 #include "engine/generation_run.h"
 #include "model/messages.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 #include "platform/path_map.h"
 #include "settings/settings_file.h"
 
 namespace rowsmith {
 namespace {
 
-std::optional<std::string> CurrentDirectory() {
-  std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
-  if (!cwd) return std::nullopt;
-  return std::string(cwd.get());
-}
+constexpr char kStandardOutputArgument[] = "-";
 
-void PrintError(const std::string& text) {
-  std::fprintf(stderr, "rowsmith-batch: %s\n", text.c_str());
-}
+// The settings file's messages go to the terminal; an error about it notes the
+// system's reason first, while errno still holds it.
+class SettingsFilePrompt final : public Prompt {
+ public:
+  SettingsFilePrompt(Prompt& terminal, FailureReason& reasons, std::string path)
+      : terminal_(terminal), reasons_(reasons), path_(std::move(path)) {}
 
-// --output as the file-name text; nullopt (after saying why) when it cannot be one.
-std::optional<std::string> OutputNameOf(const std::string& argument) {
-  std::optional<std::string> cwd = CurrentDirectory();
-  if (!cwd && !argument.starts_with('/')) {
-    PrintError("cannot resolve '" + argument + "': the current directory is unknown");
-    return std::nullopt;
+  void ShowMessage(std::string_view text, MessageIcon icon) override {
+    if (icon == MessageIcon::Error) reasons_.Note(path_, errno);
+    terminal_.ShowMessage(text, icon);
   }
-  std::optional<std::string> name = OutputNameFromArgument(argument, cwd.value_or("/"));
-  if (!name) {
-    PrintError("the output path '" + argument +
-               "' cannot be written in code page 932 (Shift_JIS), which output names use");
+  bool AskYesNo(std::string_view text) override { return terminal_.AskYesNo(text); }
+
+ private:
+  Prompt& terminal_;
+  FailureReason& reasons_;
+  std::string path_;
+};
+
+OutputTarget TargetOf(const BatchOptions& options) {
+  OutputTarget target;
+  if (!options.output) return target;
+  if (*options.output == kStandardOutputArgument) {
+    target.kind = OutputTarget::Kind::StandardOutput;
+  } else {
+    target.kind = OutputTarget::Kind::ExactPath;
+    target.nativePath = *options.output;
   }
-  return name;
+  return target;
 }
 
 int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
   switch (outcome) {
     case RunOutcome::Done:
+    case RunOutcome::ReaderLeft:  // `| head` has what it wanted
       return kExitWritten;
     case RunOutcome::Cancelled:
       return interrupt.ExitStatus();
@@ -63,18 +73,13 @@ int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
-  std::optional<std::string> outputName;
-  if (options.output) {
-    outputName = OutputNameOf(*options.output);
-    if (!outputName) return kExitUsage;
-  }
-
   const bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
   TerminalSettings terminal;
   terminal.canAsk = stderrIsTerminal && ::isatty(STDIN_FILENO) == 1;
   terminal.assumeYes = options.assumeYes;
   terminal.showProgress = stderrIsTerminal && !options.quiet;
-  TerminalHost host(terminal, stderr, STDIN_FILENO);
+  FailureReason reasons;
+  TerminalHost host(terminal, stderr, STDIN_FILENO, &reasons);
 
   std::atomic<int32_t> busy{1};
   CancelOnInterrupt interrupt(busy);
@@ -84,17 +89,26 @@ int RunBatch(const BatchOptions& options) {
     return interrupt.ExitStatus();
   };
 
-  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
+  SettingsFilePrompt settingsPrompt(host, reasons, options.settingsPath);
+  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
-  if (outputName) setup.outputNameText = *outputName;
   if (interrupt.Interrupted()) return cancelled();
 
   SystemClock clock;
   DriveMap drives = DriveMap::ForCurrentUser();
-  RunResult result = GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives});
-  if (result.outcome == RunOutcome::Declined && interrupt.Interrupted()) return cancelled();
+  ReportingOpener opener(reasons);
+  const OutputTarget target = TargetOf(options);
+  RunResult result =
+      GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives, &opener, target});
+  if (result.outcome == RunOutcome::Declined) {
+    if (interrupt.Interrupted()) return cancelled();
+    const std::string name = target.kind == OutputTarget::Kind::ExactPath
+                                 ? target.nativePath
+                                 : Cp932ToUtf8Lossy(result.completedName);
+    std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n", name.c_str());
+  }
   return ExitStatusOf(result.outcome, interrupt);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/terminal_host.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,27 @@ namespace rowsmith {
 namespace {
 
 constexpr std::string_view kClearLine = "\r\x1b[K";
+constexpr std::string_view kPrefix = "rowsmith-batch: ";
+
+// Each line of `text` with the prefix; empty lines stay empty.
+std::string Prefixed(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (!line.empty()) out.append(kPrefix).append(line);
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+
+// 0 when `file` is not a terminal that says how wide it is.
+int TerminalColumns(std::FILE* file) {
+  winsize size{};
+  if (::ioctl(::fileno(file), TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
 
 }  // namespace
 
@@ -37,14 +59,18 @@ void TerminalHost::ClearProgress() {
   barShown_ = false;
 }
 
-void TerminalHost::ShowMessage(std::string_view text, MessageIcon) {
+void TerminalHost::ShowMessage(std::string_view text, MessageIcon icon) {
   ClearProgress();
-  Print(std::string(text) + "\n");
+  std::string lines = Prefixed(text) + "\n";
+  if (icon == MessageIcon::Error && reasons_) {
+    if (std::optional<std::string> reason = reasons_->Take()) lines += Prefixed(*reason) + "\n";
+  }
+  Print(lines);
 }
 
 bool TerminalHost::AskYesNo(std::string_view text) {
   ClearProgress();
-  std::string question = std::string(text) + " [y/N] ";
+  std::string question = Prefixed(text) + " [y/N] ";
   if (settings_.assumeYes) {
     Print(question + "y (--yes)\n");
     return true;
@@ -91,7 +117,7 @@ void TerminalHost::SetProgressPos(int position) {
 
 void TerminalHost::Draw(int position, ProgressMeter::Clock::time_point now) {
   const ProgressSample sample = meter_.Sample(position, now, BytesWrittenByThisProcess());
-  Print(std::string(kClearLine) + FormatProgressLine(sample));
+  Print(std::string(kClearLine) + FormatProgressLine(sample, TerminalColumns(out_)));
   barShown_ = true;
 }
 

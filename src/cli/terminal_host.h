@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/failure_reason.h"
 #include "engine/progress_meter.h"
 #include "engine/run_host.h"
 
@@ -20,10 +21,13 @@ struct TerminalSettings {
 // "y" or "yes" in any case, blanks around allowed; anything else is No.
 bool IsYesAnswer(std::string_view line);
 
+// Every line it prints starts with "rowsmith-batch: ".
 class TerminalHost final : public RunHost {
  public:
-  TerminalHost(TerminalSettings settings, std::FILE* out, int answerFd)
-      : settings_(settings), out_(out), answerFd_(answerFd) {}
+  // An error message is followed by the reason noted in `reasons`, if any.
+  TerminalHost(TerminalSettings settings, std::FILE* out, int answerFd,
+               FailureReason* reasons = nullptr)
+      : settings_(settings), out_(out), answerFd_(answerFd), reasons_(reasons) {}
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   // Without a terminal the question is printed with the answer taken, so a log
@@ -33,7 +37,8 @@ class TerminalHost final : public RunHost {
   void SetSizeText(std::string_view) override {}
   void SetButtonCaption(std::string_view) override {}
   void SetProgressRange(int low, int high) override;
-  // At most ten redraws a second; a position back at the start clears the bar.
+  // At most ten redraws a second, each fitted to the terminal's width as it is
+  // then; a position back at the start clears the bar.
   void SetProgressPos(int position) override;
 
  private:
@@ -45,6 +50,7 @@ class TerminalHost final : public RunHost {
   TerminalSettings settings_;
   std::FILE* out_;
   int answerFd_;
+  FailureReason* reasons_;
 
   ProgressMeter meter_;
   bool running_ = false;   // between the range being set and the bar being put back

@@ -1,5 +1,6 @@
 #include "engine/byte_sink.h"
 
+#include <atomic>
 #include <cerrno>
 
 #include "platform/file_io.h"
@@ -27,11 +28,36 @@ class FileOutput final : public OutputStream {
   OutputFile file_;
 };
 
+// EPIPE needs SIGPIPE ignored, as rowsmith-batch does; otherwise the signal ends the process.
+class StandardOutput final : public OutputStream {
+ public:
+  bool Open() { return file_.OpenStandardOutput(); }
+  bool Write(const char* data, size_t size) override {
+    if (file_.WriteAll(data, size)) return true;
+    readerLeft_ = file_.Error() == EPIPE && file_.BytesTaken() > 0;
+    return false;
+  }
+  void CutTo(uint64_t size) override { file_.CutTo(size); }  // when it is a regular file
+  bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
+  bool Close() override { return file_.Close(); }
+  bool ReaderLeftAfterData() const override { return readerLeft_.load(); }
+
+ private:
+  OutputFile file_;
+  std::atomic<bool> readerLeft_{false};  // set on the block writer's thread
+};
+
 }  // namespace
 
 std::unique_ptr<OutputStream> OpenOutputFile(const std::string& nativePath) {
   auto output = std::make_unique<FileOutput>();
   if (!output->Open(nativePath)) return nullptr;
+  return output;
+}
+
+std::unique_ptr<OutputStream> OpenStandardOutput() {
+  auto output = std::make_unique<StandardOutput>();
+  if (!output->Open()) return nullptr;
   return output;
 }
 

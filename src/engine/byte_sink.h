@@ -24,16 +24,24 @@ class OutputStream : public ByteSink {
   virtual bool StoppedOnRequest() const = 0;
   // False also when the output is no longer where it was opened.
   virtual bool Close() = 0;
+  // True after a failed write when the output is a pipe whose reader went away
+  // having taken some bytes (`| head`): the run then ends quietly.
+  virtual bool ReaderLeftAfterData() const { return false; }
 };
 
-// Opens the run's output; the run uses OpenOutputFile unless told otherwise.
+std::unique_ptr<OutputStream> OpenOutputFile(const std::string& nativePath);
+// Null when standard output is closed.
+std::unique_ptr<OutputStream> OpenStandardOutput();
+
+// Opens the run's output; the run uses the functions above unless told otherwise.
 class OutputOpener {
  public:
   virtual ~OutputOpener() = default;
   // Null when the file cannot be opened for writing (created or truncated).
   virtual std::unique_ptr<OutputStream> Open(const std::string& nativePath) const = 0;
+  virtual std::unique_ptr<OutputStream> OpenStandardOutput() const {
+    return rowsmith::OpenStandardOutput();
+  }
 };
-
-std::unique_ptr<OutputStream> OpenOutputFile(const std::string& nativePath);
 
 }  // namespace rowsmith

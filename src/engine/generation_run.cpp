@@ -16,10 +16,10 @@ namespace rowsmith {
 namespace {
 
 // The fixed texts quote the name through their one "%s".
-std::string WithName(std::string_view pattern, std::string_view cp932Name) {
+std::string WithName(std::string_view pattern, std::string_view utf8Name) {
   std::string text(pattern);
   size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, Cp932ToUtf8Lossy(cp932Name));
+  if (at != std::string::npos) text.replace(at, 2, utf8Name);
   return text;
 }
 
@@ -67,25 +67,28 @@ class GenerationSteps {
 
   // Names, asks about and opens the output.
   bool Open() {
-    if (setup_.outputNameText.empty()) {
-      return Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
-    }
-    result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
-    if (result_.completedName.size() > kMaxOutputNameBytes) {
-      return Refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
-    }
-    const std::optional<std::string> nativePath = env_.drives.ToNative(result_.completedName);
-    if (!nativePath) {
-      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
+    const OutputTarget& target = env_.target;
+    std::optional<std::string> nativePath;  // none: standard output
+    if (target.kind == OutputTarget::Kind::SettingsName) {
+      nativePath = NativePathOfSettingsName();
+      if (!nativePath) return false;
+    } else if (target.kind == OutputTarget::Kind::ExactPath) {
+      if (target.nativePath.empty()) {
+        return Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
+      }
+      nativePath = target.nativePath;
+      displayName_ = target.nativePath;
     }
     // The block is taken before anything is asked or opened, so that a lack of
     // memory leaves every file as it was.
     if (!out_.Allocate()) return Refuse(msg::kOutOfMemory, MessageIcon::Error, RunOutcome::Failed);
-    if (PathExists(*nativePath) &&
-        !host_.AskYesNo(WithName(msg::kOverwriteQuestion, result_.completedName))) {
+    if (nativePath && MayHoldData(*nativePath) &&
+        !host_.AskYesNo(WithName(msg::kOverwriteQuestion, displayName_))) {
       return Stop(RunOutcome::Declined);
     }
-    sink_.stream = env_.opener ? env_.opener->Open(*nativePath) : OpenOutputFile(*nativePath);
+    sink_.stream =
+        nativePath ? (env_.opener ? env_.opener->Open(*nativePath) : OpenOutputFile(*nativePath))
+                   : (env_.opener ? env_.opener->OpenStandardOutput() : OpenStandardOutput());
     if (!sink_.stream && StopRequested()) {  // an open that blocked until the user stopped it
       return Refuse(msg::kCancelled, MessageIcon::Information, RunOutcome::Cancelled);
     }
@@ -122,15 +125,22 @@ class GenerationSteps {
       recordsDone_ = 0;
       return WriterStatus::GEN_CANCELLED;
     }
+    readerLeft_ = sink_.stream->ReaderLeftAfterData();
+    if (readerLeft_) return WriterStatus::GEN_FAILED;  // said nothing: the reader has enough
     host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
     return WriterStatus::GEN_FAILED;
   }
 
   void Report(WriterStatus status) {
+    if (readerLeft_) {
+      result_.outcome = RunOutcome::ReaderLeft;
+      return;
+    }
     switch (status) {
       case WriterStatus::GEN_DONE:
-        host_.ShowMessage(WithName(msg::kGenerationDone, result_.completedName),
-                          MessageIcon::Information);
+        if (env_.target.kind != OutputTarget::Kind::StandardOutput) {
+          host_.ShowMessage(WithName(msg::kGenerationDone, displayName_), MessageIcon::Information);
+        }
         result_.outcome = RunOutcome::Done;
         result_.recordsWritten = recordsDone_;
         break;
@@ -154,6 +164,31 @@ class GenerationSteps {
   }
 
  private:
+  // The window's way: completed, checked and mapped to a native path.
+  std::optional<std::string> NativePathOfSettingsName() {
+    if (setup_.outputNameText.empty()) {
+      Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
+      return std::nullopt;
+    }
+    result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
+    displayName_ = Cp932ToUtf8Lossy(result_.completedName);
+    if (result_.completedName.size() > kMaxOutputNameBytes) {
+      Refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
+      return std::nullopt;
+    }
+    std::optional<std::string> nativePath = env_.drives.ToNative(result_.completedName);
+    if (!nativePath) Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
+    return nativePath;
+  }
+
+  // Whether opening `nativePath` could destroy data, so the user is asked first.
+  // The window asks about anything that exists; an exact path given to the
+  // command line is not asked about when it is a device or pipe.
+  bool MayHoldData(const std::string& nativePath) const {
+    if (!PathExists(nativePath)) return false;
+    return env_.target.kind == OutputTarget::Kind::SettingsName || !IsDeviceOrPipe(nativePath);
+  }
+
   bool Stop(RunOutcome outcome) {
     result_.outcome = outcome;
     return false;
@@ -171,8 +206,10 @@ class GenerationSteps {
   BlockBuffer out_;
   SetupCheck check_;
   RunResult result_;
+  std::string displayName_;  // the output as messages name it (UTF-8)
   int64_t recordsDone_ = 0;
   bool wrote_ = false;
+  bool readerLeft_ = false;
 };
 
 }  // namespace

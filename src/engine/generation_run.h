@@ -20,18 +20,35 @@ enum class RunOutcome {
   Declined,    // the file exists and the user answered No
   OpenFailed,  // the output file could not be opened (or its name is too long / not mappable)
   Done,
-  Failed,     // a write, an allocation or the close failed; the partial file stays
-  Cancelled,  // whole records only
+  Failed,      // a write, an allocation or the close failed; the partial file stays
+  Cancelled,   // whole records only
+  ReaderLeft,  // standard output's reader went away after taking some bytes; nothing is said
 };
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
-  std::string completedName;   // code page 932, Windows form, once completed
+  std::string completedName;   // code page 932, Windows form, once completed (SettingsName only)
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
                                // (0 when a stop cut a write short)
 };
 
 class OutputOpener;
+
+// Where the records go.
+struct OutputTarget {
+  enum class Kind {
+    // The file-name text of the set-up, completed (drive, extension) and
+    // mapped as the window does it; an existing file is overwritten only on Yes.
+    SettingsName,
+    // `nativePath` exactly as given; an existing file is overwritten only on
+    // Yes, a device or pipe (/dev/null) without asking.
+    ExactPath,
+    // Standard output: no name and no question, and no closing message.
+    StandardOutput,
+  };
+  Kind kind = Kind::SettingsName;
+  std::string nativePath;  // ExactPath only
+};
 
 // Where the run reads the time, maps Windows names to native paths and opens
 // its output (the real file unless `opener` is given, as tests do to make
@@ -40,6 +57,7 @@ struct RunEnvironment {
   const Clock& clock;
   const DriveMap& drives;
   const OutputOpener* opener = nullptr;
+  OutputTarget target = {};
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

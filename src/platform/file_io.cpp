@@ -34,13 +34,16 @@ OutputFile::~OutputFile() {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      error_(other.error_),
+      bytesTaken_(std::exchange(other.bytesTaken_, 0)) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
     error_ = other.error_;
+    bytesTaken_ = std::exchange(other.bytesTaken_, 0);
   }
   return *this;
 }
@@ -62,6 +65,12 @@ bool OutputFile::CreateNewForWrite(const std::string& nativePath) {
   return fd_ >= 0 || Failed();
 }
 
+bool OutputFile::OpenStandardOutput() {
+  if (fd_ >= 0) Close();
+  fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  return fd_ >= 0 || Failed();
+}
+
 bool OutputFile::WriteAll(const void* data, size_t size) {
   if (fd_ < 0) return false;
   const char* p = static_cast<const char*>(data);
@@ -72,6 +81,7 @@ bool OutputFile::WriteAll(const void* data, size_t size) {
       errno = EIO;
       return Failed();
     }
+    bytesTaken_ += static_cast<uint64_t>(n);
     p += n;
     size -= static_cast<size_t>(n);
     // A signal cuts a write to a pipe short; after a stop, do not wait for the rest.
@@ -122,6 +132,12 @@ void SyncFolder(const std::string& nativePath) {
   ::close(fd);
 }
 
+bool IsDeviceOrPipe(const std::string& nativePath) {
+  struct stat st {};
+  if (::stat(nativePath.c_str(), &st) != 0) return false;
+  return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
 bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& contents,
                    bool& tooLarge) {
   tooLarge = false;
@@ -129,8 +145,11 @@ bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& 
   int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (!statted || !S_ISREG(st.st_mode)) {
+    const int why = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
+    errno = why;
     return false;
   }
   char buffer[65536];
@@ -149,7 +168,9 @@ bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& 
     }
     contents.append(buffer, static_cast<size_t>(n));
   }
+  const int why = errno;  // the read's reason outlives the close
   ::close(fd);
+  errno = why;
   return ok;
 }
 

@@ -23,10 +23,16 @@ class OutputFile {
   // Write-only and newly created: false when anything already exists at the path,
   // so a temporary name can never truncate someone else's file.
   bool CreateNewForWrite(const std::string& nativePath);
+  // The process's standard output, through a descriptor of its own. False when
+  // standard output is closed.
+  bool OpenStandardOutput();
   bool IsOpen() const { return fd_ >= 0; }
 
-  // Repeats short writes until all bytes are written; false on an error.
+  // Repeats short writes until all bytes are written; false on an error, with
+  // errno telling why.
   bool WriteAll(const void* data, size_t size);
+  // Bytes the system has taken so far, partial writes included.
+  uint64_t BytesTaken() const { return bytesTaken_; }
 
   // The errno of the last call that failed, 0 before any did.
   int Error() const { return error_; }
@@ -50,6 +56,7 @@ class OutputFile {
 
   int fd_ = -1;
   int error_ = 0;
+  uint64_t bytesTaken_ = 0;
 };
 
 // True when something already exists at the path (even if it cannot be read),
@@ -60,8 +67,13 @@ bool PathExists(const std::string& nativePath);
 // disk, where the folder can be opened and its file system syncs folders.
 void SyncFolder(const std::string& nativePath);
 
+// True when the path is a character device, a pipe or a socket: writing there
+// replaces no stored data (/dev/null, a terminal, a named pipe).
+bool IsDeviceOrPipe(const std::string& nativePath);
+
 // Whole-file read for small files. False when the file cannot be opened or read,
-// or is not a regular file (a directory, a device).
+// or is not a regular file (a directory, a device); errno then tells why
+// (EISDIR for a directory, EINVAL for another file that is not regular).
 bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& contents,
                    bool& tooLarge);
 

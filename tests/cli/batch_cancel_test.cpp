@@ -34,7 +34,7 @@ TEST_F(BatchCancelTest, SigintKeepsWholeRecordsAndExits130) {
   testing::BatchResult result = process.Wait();
 
   EXPECT_EQ(result.exitStatus, 130) << result.err;
-  EXPECT_EQ(result.err, "キャンセルしました。\n");
+  EXPECT_EQ(result.err, "rowsmith-batch: キャンセルしました。\n");
   uintmax_t size = std::filesystem::file_size(out);
   EXPECT_GT(size, 0u);
   EXPECT_LT(size, 50000000 * kRecordBytes);

@@ -25,8 +25,23 @@ using testing::ReadFileBytes;
 using testing::SetupOf;
 using testing::WriteFileBytes;
 
+// Each line as rowsmith-batch prints it; empty lines stay empty.
+std::string Prefixed(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const size_t end = text.find('\n');
+    if (end != 0 && !text.empty()) out += "rowsmith-batch: " + std::string(text.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+std::string Said(std::string_view text) {
+  return Prefixed(text) + "\n";
+}
+
 std::string Done(const std::string& completedName) {
-  return "【" + completedName + "】を作成しました。\n";
+  return Said("【" + completedName + "】を作成しました。");
 }
 
 std::string Repeat(const std::string& s, int times) {
@@ -104,18 +119,79 @@ TEST_F(BatchTest, WritesTheSameBytesAsTheWindowWithItems) {
   }
 }
 
-TEST_F(BatchTest, TakesARelativeOutputFromTheCurrentDirectory) {
+TEST_F(BatchTest, WritesExactlyTheOutputPathGiven) {
+  // No drive and no extension: relative to the current folder, any suffix in
+  // any case, names that code page 932 cannot hold.
   std::filesystem::create_directory(InWork("sub"));
   std::string settings = SettingsFileOf(SetupOf("2", "1", InWork("named-in-file"), 1));
-  BatchResult result = Run({"-o", "sub/chosen", settings});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, Done(InWork("sub/chosen.csv")));
-  EXPECT_EQ(ReadFileBytes(InWork("sub/chosen.csv")), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
-  EXPECT_FALSE(std::filesystem::exists(InWork("named-in-file.csv")));
+  const std::string bytes = "\"00000001.0001\"\r\n\"00000002.0001\"\r\n";
+  struct Case {
+    std::vector<std::string> options;
+    std::string named, file;
+  };
+  const std::vector<Case> cases = {
+      {{"-o", "sub/chosen"}, "sub/chosen", "sub/chosen"},
+      {{"-o", "out.dat"}, "out.dat", "out.dat"},
+      {{"-ox.Csv"}, "x.Csv", "x.Csv"},
+      {{"--output=" + InWork("abs.TXT")}, InWork("abs.TXT"), "abs.TXT"},
+      {{"--output", "\xF0\x9F\x98\x80.csv"}, "\xF0\x9F\x98\x80.csv", "\xF0\x9F\x98\x80.csv"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.push_back(settings);
+    BatchResult result = Run(args);
+    EXPECT_EQ(result.exitStatus, 0) << c.named << result.err;
+    EXPECT_EQ(result.err, Done(c.named));
+    EXPECT_EQ(ReadFileBytes(InWork(c.file)), bytes) << c.named;
+  }
+  EXPECT_EQ(WorkNames(), (std::vector<std::string>{"abs.TXT", "out.dat", "set.ini", "sub", "x.Csv",
+                                                   "\xF0\x9F\x98\x80.csv"}));
+}
 
-  result = Run({"--output=" + InWork("abs.TXT"), settings});  // a known extension stays
+TEST_F(BatchTest, WritesToDevicesWithoutAsking) {
+  std::string settings = SettingsFileOf(SetupOf("3", "1", InWork("unused"), 1));
+  BatchResult result = Run({"-o", "/dev/null", settings});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(ReadFileBytes(InWork("abs.TXT")), "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
+  EXPECT_EQ(result.err, Done("/dev/null"));
+
+  result = Run({"-o", "/dev/full", settings});
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, Said(msg::kWriteError) + Said("/dev/full: No space left on device") +
+                            Said(msg::kGenerationError));
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
+}
+
+TEST_F(BatchTest, WritesTheRecordsToStandardOutputWithDashAndSaysNothing) {
+  // The file named in the settings exists: no question for it, and it stays.
+  WriteFileBytes(InWork("named.txt"), "keep me");
+  std::string settings = SettingsFileOf(SetupOf("1000", "7", InWork("named"), GEN_TEXT_RANDOM));
+  BatchResult piped = Run({"-o", "-", settings});
+  EXPECT_EQ(piped.exitStatus, 0);
+  EXPECT_EQ(piped.err, "");
+  BatchResult written = Run({"-o", "file.txt", settings});
+  ASSERT_EQ(written.exitStatus, 0);
+  EXPECT_EQ(piped.out.size(), 1000u * 9);
+  EXPECT_EQ(piped.out, ReadFileBytes(InWork("file.txt")));
+  EXPECT_EQ(ReadFileBytes(InWork("named.txt")), "keep me");
+}
+
+TEST_F(BatchTest, AReaderThatStopsEarlyEndsTheRunQuietly) {
+  // 15 MB of records into `head`, which takes 100 bytes and leaves.
+  std::string settings = SettingsFileOf(SetupOf("300000", "3", InWork("unused"), GEN_CSV_EASY));
+  const std::string command =
+      "\"$0\" -o - \"$1\" 2>\"$2\" | head -c 100 >\"$3\"; "
+      "echo ${PIPESTATUS[0]} >\"$4\"";
+  ASSERT_EQ(std::system(("bash -c '" + command + "' " + ROWSMITH_BATCH_PATH + " " + settings + " " +
+                         InWork("err") + " " + InWork("head") + " " + InWork("status"))
+                            .c_str()),
+            0);
+  EXPECT_EQ(ReadFileBytes(InWork("status")), "0\n");
+  EXPECT_EQ(ReadFileBytes(InWork("err")), "");
+  const std::string firstRecords =
+      "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n"
+      "\"00000002.0001\",\"00000002.0002\",\"00000002.0003\"\r\n"
+      "\"00000003.0001\",\"00000003.0002\",\"00000003.0003\"\r\n";
+  EXPECT_EQ(ReadFileBytes(InWork("head")), firstRecords.substr(0, 100));
 }
 
 TEST_F(BatchTest, NamesWithoutAPathGoUnderHome) {
@@ -145,12 +221,19 @@ TEST_F(BatchTest, OverwritesOnlyWithYes) {
 
   BatchResult result = Run({settings});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, question + std::string(kAutoNo));
+  EXPECT_EQ(result.err, Prefixed(question) + std::string(kAutoNo) +
+                            Said("nothing written; " + out + " is left as it was"));
+  EXPECT_EQ(ReadFileBytes(out), "keep me");
+
+  result = Run({"-o", out, settings});  // the same for an exact path
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, Prefixed(question) + std::string(kAutoNo) +
+                            Said("nothing written; " + out + " is left as it was"));
   EXPECT_EQ(ReadFileBytes(out), "keep me");
 
   result = Run({"--yes", settings});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, question + std::string(kAutoYes) + Done(out));
+  EXPECT_EQ(result.err, Prefixed(question) + std::string(kAutoYes) + Done(out));
   EXPECT_EQ(ReadFileBytes(out), "00\r\n");
 }
 
@@ -161,12 +244,12 @@ TEST_F(BatchTest, OpensAFileWithoutHeaderOnlyWithYes) {
 
   BatchResult result = Run({InWork("bare.ini")});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, question + std::string(kAutoNo));
+  EXPECT_EQ(result.err, Prefixed(question) + std::string(kAutoNo));
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"bare.ini"});
 
   result = Run({"-y", InWork("bare.ini")});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, question + std::string(kAutoYes) + Done(out + ".txt"));
+  EXPECT_EQ(result.err, Prefixed(question) + std::string(kAutoYes) + Done(out + ".txt"));
   EXPECT_EQ(ReadFileBytes(out + ".txt"), "   \r\n   \r\n");
 }
 
@@ -175,7 +258,7 @@ TEST_F(BatchTest, TellsAboutThePreviousFormatAndRuns) {
   WriteFileBytes(InWork("old.ini"), "[ROWSMITH_DEFINE_FILE1]\r\n1\r\n1\r\n" + out + "\r\n4\r\n");
   BatchResult result = Run({InWork("old.ini")});
   EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.err, std::string(msg::kSettingsPreviousVersion) + "\n" + Done(out + ".txt"));
+  EXPECT_EQ(result.err, Said(msg::kSettingsPreviousVersion) + Done(out + ".txt"));
 }
 
 TEST_F(BatchTest, AGenTypeOutsideOneToSevenRunsTheStartMode) {
@@ -191,37 +274,43 @@ TEST_F(BatchTest, RefusedRunsCreateNothing) {
   struct Case {
     std::string records, items, name;
     std::string_view message;
+    std::string reason;  // the system's, when there is one
   };
   const std::vector<Case> cases = {
-      {"0", "1", "x", msg::kRecordCountBelowOne},
-      {"abc", "1", "x", msg::kRecordCountBelowOne},
-      {"3", "", "x", msg::kItemCountBelowOne},
-      {"1600000000", "39", "x", msg::kSizeOverLimit},
-      {"1", "1", "", msg::kFileNameEmpty},
-      {"1", "1", "D:\\out\\x.csv", msg::kOutputOpenFailed},
-      {"1", "1", "/nonexistent-folder/x.csv", msg::kOutputOpenFailed},
+      {"0", "1", "x", msg::kRecordCountBelowOne, ""},
+      {"abc", "1", "x", msg::kRecordCountBelowOne, ""},
+      {"3", "", "x", msg::kItemCountBelowOne, ""},
+      {"1600000000", "39", "x", msg::kSizeOverLimit, ""},
+      {"1", "1", "", msg::kFileNameEmpty, ""},
+      {"1", "1", "D:\\out\\x.csv", msg::kOutputOpenFailed, ""},
+      {"1", "1", "/nonexistent-folder/x.csv", msg::kOutputOpenFailed,
+       "/nonexistent-folder/x.csv: No such file or directory"},
   };
   for (const Case& c : cases) {
     std::string name = c.name == "x" ? InWork("x") : c.name;
     BatchResult result = Run({"-y", SettingsFileOf(SetupOf(c.records, c.items, name, 1))});
     EXPECT_EQ(result.exitStatus, 1) << c.message;
-    EXPECT_EQ(result.err, std::string(c.message) + "\n");
+    EXPECT_EQ(result.err, Said(c.message) + (c.reason.empty() ? "" : Said(c.reason)));
     EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"}) << c.message;
   }
 }
 
 TEST_F(BatchTest, SettingsFilesThatCannotBeReadChangeNothing) {
-  for (std::string path : {InWork("missing.ini"), Work()}) {
-    BatchResult result = Run({path});
+  struct Case {
+    std::string path, reason;
+  };
+  for (const Case& c : {Case{InWork("missing.ini"), "No such file or directory"},
+                        Case{Work(), "Is a directory"}, Case{"/dev/null", "Invalid argument"}}) {
+    BatchResult result = Run({c.path});
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err, std::string(msg::kSettingsCannotOpen) + "\n");
+    EXPECT_EQ(result.err, Said(msg::kSettingsCannotOpen) + Said(c.path + ": " + c.reason));
   }
   WriteFileBytes(InWork("long.ini"),
                  "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n1\r\n" + std::string(300, 'n') + "\r\n1\r\n");
   BatchResult result = Run({"-y", InWork("long.ini")});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err,
-            "設定ファイルが開けません。\n\n4行目が長すぎます（改行を含めて255バイトまで）。\n");
+            Said("設定ファイルが開けません。\n\n4行目が長すぎます（改行を含めて255バイトまで）。"));
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"long.ini"});
 }
 
@@ -233,11 +322,6 @@ TEST_F(BatchTest, ReportsUsageErrorsWithStatus2) {
     EXPECT_TRUE(result.err.starts_with("rowsmith-batch: ")) << result.err;
     EXPECT_TRUE(result.err.ends_with("Try 'rowsmith-batch --help' for more information.\n"));
   }
-  std::string settings = SettingsFileOf(SetupOf("1", "1", InWork("x"), 1));
-  BatchResult result = Run({"-o", "\xF0\x9F\x98\x80.csv", settings});
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_NE(result.err.find("cannot be written in code page 932"), std::string::npos);
-  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
 }
 
 TEST_F(BatchTest, PrintsHelpAndVersionOnStdout) {

@@ -79,7 +79,7 @@ TEST_F(BatchSignalTest, EachStopSignalKeepsWholeRecordsAndGivesItsStatus) {
     std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->exitStatus, c.exitStatus) << result->err;
-    EXPECT_EQ(result->err, "キャンセルしました。\n");
+    EXPECT_EQ(result->err, "rowsmith-batch: キャンセルしました。\n");
     uintmax_t size = std::filesystem::file_size(out);
     EXPECT_GT(size, 0u);
     EXPECT_EQ(size % kRecordBytes, 0u);
@@ -104,7 +104,7 @@ TEST_F(BatchSignalTest, CtrlCEndsAnOpenThatWaits) {
     std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
     ASSERT_TRUE(result) << "the open was started again after Ctrl-C";
     EXPECT_EQ(result->exitStatus, 130);
-    EXPECT_EQ(LastLine(result->err), "キャンセルしました。");
+    EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
     EXPECT_EQ(result->err.find(msg::kOutputOpenFailed), std::string::npos) << result->err;
     EXPECT_EQ(result->err.find(msg::kSettingsCannotOpen), std::string::npos) << result->err;
   }
@@ -127,7 +127,7 @@ TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
     ::close(reader);
     ASSERT_TRUE(result) << "the write was started again after the signal";
     EXPECT_EQ(result->exitStatus, c.exitStatus);
-    EXPECT_EQ(LastLine(result->err), "キャンセルしました。");
+    EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
     EXPECT_EQ(result->err.find(msg::kWriteError), std::string::npos) << result->err;
   }
 }
@@ -142,8 +142,10 @@ TEST_F(BatchSignalTest, AReaderThatGoesAwayIsAWriteError) {
   std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->exitStatus, 1) << "141 is death by SIGPIPE";
-  EXPECT_TRUE(result->err.ends_with(std::string(msg::kWriteError) + "\n" +
-                                    std::string(msg::kGenerationError) + "\n"))
+  // Only standard output (-o -) ends quietly when its reader leaves.
+  EXPECT_TRUE(result->err.ends_with(
+      "rowsmith-batch: " + std::string(msg::kWriteError) + "\nrowsmith-batch: " + fifo +
+      ": Broken pipe\nrowsmith-batch: " + std::string(msg::kGenerationError) + "\n"))
       << result->err;
 }
 

@@ -1,10 +1,18 @@
 #include "cli/terminal_host.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cli/progress_line.h"
 
@@ -53,7 +61,9 @@ class TerminalHostTest : public ::testing::Test {
     for (int c; (c = std::fgetc(out_)) != EOF;) text += static_cast<char>(c);
     return text;
   }
-  TerminalHost Host(TerminalSettings settings) { return TerminalHost(settings, out_, pipe_[0]); }
+  TerminalHost Host(TerminalSettings settings, FailureReason* reasons = nullptr) {
+    return TerminalHost(settings, out_, pipe_[0], reasons);
+  }
 
   std::FILE* out_ = nullptr;
   int pipe_[2] = {-1, -1};
@@ -62,13 +72,14 @@ class TerminalHostTest : public ::testing::Test {
 TEST_F(TerminalHostTest, AnswersNoWithoutATerminalAndSaysSo) {
   TerminalHost host = Host({.canAsk = false});
   EXPECT_FALSE(host.AskYesNo("上書きしますか？"));
-  EXPECT_EQ(Printed(), "上書きしますか？ [y/N] n (no terminal; --yes answers Yes)\n");
+  EXPECT_EQ(Printed(),
+            "rowsmith-batch: 上書きしますか？ [y/N] n (no terminal; --yes answers Yes)\n");
 }
 
 TEST_F(TerminalHostTest, AnswersYesUnaskedWithYes) {
   TerminalHost host = Host({.canAsk = true, .assumeYes = true});
   EXPECT_TRUE(host.AskYesNo("Q"));
-  EXPECT_EQ(Printed(), "Q [y/N] y (--yes)\n");
+  EXPECT_EQ(Printed(), "rowsmith-batch: Q [y/N] y (--yes)\n");
 }
 
 TEST_F(TerminalHostTest, ReadsTheAnswerOnATerminal) {
@@ -77,16 +88,17 @@ TEST_F(TerminalHostTest, ReadsTheAnswerOnATerminal) {
   EXPECT_TRUE(host.AskYesNo("Q1"));
   EXPECT_FALSE(host.AskYesNo("Q2"));
   EXPECT_FALSE(host.AskYesNo("Q3"));  // end of input
-  EXPECT_EQ(Printed(), "Q1 [y/N] Q2 [y/N] Q3 [y/N] \n");
+  EXPECT_EQ(Printed(),
+            "rowsmith-batch: Q1 [y/N] rowsmith-batch: Q2 [y/N] rowsmith-batch: Q3 [y/N] \n");
 }
 
-TEST_F(TerminalHostTest, PrintsMessagesAsTheyAreAndNoBarWhenQuiet) {
+TEST_F(TerminalHostTest, PrefixesEveryLineOfAMessageAndDrawsNoBarWhenQuiet) {
   TerminalHost host = Host({.showProgress = false});
   host.SetProgressRange(0, 100);
   host.SetProgressPos(50);
   host.ShowMessage("設定ファイルが開けません。\n\n理由", MessageIcon::Error);
   host.SetProgressPos(0);
-  EXPECT_EQ(Printed(), "設定ファイルが開けません。\n\n理由\n");
+  EXPECT_EQ(Printed(), "rowsmith-batch: 設定ファイルが開けません。\n\nrowsmith-batch: 理由\n");
 }
 
 TEST_F(TerminalHostTest, ClearsTheBarBeforeAMessageAndWhenTheRunEnds) {
@@ -96,7 +108,103 @@ TEST_F(TerminalHostTest, ClearsTheBarBeforeAMessageAndWhenTheRunEnds) {
   host.SetProgressPos(0);
   std::string printed = Printed();
   EXPECT_EQ(printed.rfind("\r\x1b[K  0% [", 0), 0u) << printed;
-  EXPECT_TRUE(printed.ends_with(" left\r\x1b[Kdone\n")) << printed;
+  EXPECT_TRUE(printed.ends_with(" left\r\x1b[Krowsmith-batch: done\n")) << printed;
+}
+
+TEST_F(TerminalHostTest, TheNotedReasonFollowsTheNextErrorOnce) {
+  FailureReason reasons;
+  TerminalHost host = Host({}, &reasons);
+  reasons.Note("out.csv", ENOSPC);
+  host.ShowMessage("information", MessageIcon::Information);
+  host.ShowMessage("warning", MessageIcon::Warning);
+  host.ShowMessage("error", MessageIcon::Error);
+  host.ShowMessage("second error", MessageIcon::Error);
+  reasons.Note("ignored.csv", 0);  // no error, nothing to say
+  host.ShowMessage("third error", MessageIcon::Error);
+  EXPECT_EQ(Printed(),
+            "rowsmith-batch: information\n"
+            "rowsmith-batch: warning\n"
+            "rowsmith-batch: error\n"
+            "rowsmith-batch: out.csv: " +
+                std::string(std::strerror(ENOSPC)) +
+                "\n"
+                "rowsmith-batch: second error\n"
+                "rowsmith-batch: third error\n");
+}
+
+TEST(FormatProgressLine, FitsTheTerminalWidthWithAColumnToSpare) {
+  const ProgressSample sample{50, 10.0, 500000000};
+  struct Case {
+    int columns;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {0, " 50% [###############...............]     50.0 MB/s  0:10 left"},
+      {80, " 50% [###############...............]     50.0 MB/s  0:10 left"},
+      {63, " 50% [###############...............]     50.0 MB/s  0:10 left"},
+      {62, " 50% [##############...............]     50.0 MB/s  0:10 left"},
+      {43, " 50% [#####.....]     50.0 MB/s  0:10 left"},
+      {42, " 50% [###########............]  0:10 left"},
+      {29, " 50% [#####.....]  0:10 left"},
+      {28, " 50% [##########..........]"},
+      {18, " 50% [#####.....]"},
+      {17, " 50%"},
+      {5, " 50%"},
+      {4, ""},
+      {1, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string line = FormatProgressLine(sample, c.columns);
+    EXPECT_EQ(line, c.line) << c.columns;
+    if (c.columns > 0) {
+      EXPECT_LT(line.size(), static_cast<size_t>(c.columns)) << c.columns;
+    }
+  }
+}
+
+// The bar drawn on a real terminal of 40 columns: no line reaches the last column.
+TEST(TerminalHostOnATerminal, ItsBarNeverWrapsOnANarrowTerminal) {
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(slave, 0);
+  winsize size{};
+  size.ws_row = 24;
+  size.ws_col = 40;
+  ASSERT_EQ(::ioctl(slave, TIOCSWINSZ, &size), 0);
+  termios raw{};
+  ASSERT_EQ(::tcgetattr(slave, &raw), 0);
+  ::cfmakeraw(&raw);  // no CR LF translation: the bytes arrive as written
+  ASSERT_EQ(::tcsetattr(slave, TCSANOW, &raw), 0);
+  std::FILE* terminal = ::fdopen(slave, "w");
+  ASSERT_NE(terminal, nullptr);
+  {
+    TerminalHost host({.showProgress = true}, terminal, -1);
+    host.SetProgressRange(0, 100);
+    for (int position = 1; position <= 100; position += 33) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(110));  // past the redraw interval
+      host.SetProgressPos(position);
+    }
+    host.SetProgressPos(0);
+  }
+  std::fclose(terminal);
+
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, size_t(n));
+  ::close(master);
+  // Each drawing starts with "\r\x1b[K"; what follows it must fit.
+  size_t drawings = 0;
+  for (size_t at = shown.find("\r\x1b[K"); at != std::string::npos;) {
+    const size_t next = shown.find("\r\x1b[K", at + 1);
+    const std::string line = shown.substr(at + 4, next == std::string::npos ? next : next - at - 4);
+    EXPECT_LT(line.size(), 40u) << line;
+    drawings += line.empty() ? 0 : 1;
+    at = next;
+  }
+  EXPECT_GE(drawings, 4u) << shown;
 }
 
 }  // namespace

@@ -66,11 +66,12 @@ class GenerationRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr) {
+  RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr,
+                OutputTarget target = {}) {
     busy_ = 1;
     DriveMap drives(root_.string());
     FixedClock clock(testing::kMarch5th2024);
-    RunResult result = GenerateThreadProc(setup, busy_, host, {clock, drives, opener});
+    RunResult result = GenerateThreadProc(setup, busy_, host, {clock, drives, opener, target});
     EXPECT_EQ(busy_.load(), 0);
     return result;
   }
@@ -448,6 +449,125 @@ TEST_F(GenerationRunTest, AnOutputRemovedDuringTheRunIsNotReportedAsWritten) {
     EXPECT_EQ(host.messages, (std::vector<std::string>{std::string(msg::kWriteError),
                                                        std::string(msg::kGenerationError)}));
   }
+}
+
+std::vector<std::string> QuestionTexts(const ScriptedHost& host) {
+  std::vector<std::string> texts;
+  for (const HostCall& call : host.CallsOf(HostCall::Question)) texts.push_back(call.text);
+  return texts;
+}
+
+OutputTarget ExactPath(const fs::path& path) {
+  return {OutputTarget::Kind::ExactPath, path.string()};
+}
+
+TEST_F(GenerationRunTest, AnExactPathIsWrittenAsItIsNamed) {
+  // No drive, no extension, whatever the case of a suffix; the messages name it as given.
+  for (const char* name : {"out.dat", "x.Csv", "no_suffix", "x.csv.txt"}) {
+    ScriptedHost host;
+    const fs::path path = root_ / name;
+    RunResult result =
+        Run(MakeSetup("2", "1", "ignored", GEN_TEXT_ZERO), host, nullptr, ExactPath(path));
+    EXPECT_EQ(result.outcome, RunOutcome::Done) << name;
+    EXPECT_EQ(Slurp(path), "0\r\n0\r\n") << name;
+    EXPECT_EQ(host.Messages(),
+              std::vector<std::string>{"【" + path.string() + "】を作成しました。"});
+  }
+  EXPECT_FALSE(fs::exists(root_ / "ignored.txt"));
+}
+
+TEST_F(GenerationRunTest, AnExactPathIsAskedAboutOnlyWhenItHoldsData) {
+  struct Case {
+    const char* what;
+    fs::path path;
+    bool asked;
+  };
+  std::ofstream(root_ / "kept.csv") << "precious";
+  for (const Case& c :
+       {Case{"regular file", root_ / "kept.csv", true}, Case{"null device", "/dev/null", false}}) {
+    ScriptedHost host;  // answers No
+    RunResult result =
+        Run(MakeSetup("1", "1", "ignored", GEN_CSV_EASY), host, nullptr, ExactPath(c.path));
+    const std::vector<std::string> question = {"【" + c.path.string() +
+                                               "】がすでに存在します。\n\n上書きしますか？"};
+    EXPECT_EQ(result.outcome, c.asked ? RunOutcome::Declined : RunOutcome::Done) << c.what;
+    EXPECT_EQ(QuestionTexts(host), c.asked ? question : std::vector<std::string>{}) << c.what;
+  }
+  EXPECT_EQ(Slurp(root_ / "kept.csv"), "precious");
+}
+
+TEST_F(GenerationRunTest, AnEmptyExactPathIsRefusedAsAnEmptyName) {
+  RunResult result = Run(MakeSetup("1", "1", "ignored", GEN_CSV_EASY), host_, nullptr,
+                         OutputTarget{OutputTarget::Kind::ExactPath, ""});
+  EXPECT_EQ(result.outcome, RunOutcome::Refused);
+  EXPECT_EQ(host_.Messages(), std::vector<std::string>{std::string(msg::kFileNameEmpty)});
+  EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+// Standard output as a pipe whose reader takes `takes` bytes and then goes away.
+class PipeOpener final : public OutputOpener {
+ public:
+  explicit PipeOpener(size_t takes) : takes_(takes) {}
+  std::unique_ptr<OutputStream> Open(const std::string&) const override {
+    ADD_FAILURE() << "standard output was asked for";
+    return nullptr;
+  }
+  std::unique_ptr<OutputStream> OpenStandardOutput() const override {
+    struct Stream final : OutputStream {
+      explicit Stream(const PipeOpener& o) : opener(o) {}
+      bool Write(const char* data, size_t size) override {
+        const size_t room = opener.takes_ - opener.taken.size();
+        opener.taken.append(data, std::min(size, room));
+        return size <= room;
+      }
+      void CutTo(uint64_t) override {}
+      bool StoppedOnRequest() const override { return false; }
+      bool Close() override { return true; }
+      bool ReaderLeftAfterData() const override {
+        return opener.taken.size() == opener.takes_ && opener.takes_ > 0;
+      }
+      const PipeOpener& opener;
+    };
+    return std::make_unique<Stream>(*this);
+  }
+  mutable std::string taken;
+
+ private:
+  size_t takes_;
+};
+
+TEST_F(GenerationRunTest, StandardOutputHasNoNameNoQuestionAndEndsQuietlyWhenItsReaderLeaves) {
+  const OutputTarget stdoutTarget{OutputTarget::Kind::StandardOutput, ""};
+  struct Case {
+    const char* what;
+    size_t readerTakes;
+    RunOutcome outcome;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"reader takes all", SIZE_MAX, RunOutcome::Done, {}},
+      {"reader leaves after a line", 4, RunOutcome::ReaderLeft, {}},
+      {"reader gone before any byte",
+       0,
+       RunOutcome::Failed,
+       {std::string(msg::kWriteError), std::string(msg::kGenerationError)}},
+  };
+  // The name in the settings exists and would be asked about; standard output never is.
+  std::ofstream(root_ / "out.txt") << "x";
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    PipeOpener opener(c.readerTakes);
+    RunResult result =
+        Run(MakeSetup("300000", "3", "out", GEN_TEXT_ZERO), host, &opener, stdoutTarget);
+    EXPECT_EQ(result.outcome, c.outcome) << c.what;
+    EXPECT_EQ(host.Messages(), c.messages) << c.what;
+    EXPECT_TRUE(QuestionTexts(host).empty()) << c.what;
+    EXPECT_EQ(result.completedName, "") << c.what;
+    if (c.outcome == RunOutcome::Done) {
+      EXPECT_EQ(opener.taken.size(), 300000u * 5) << c.what;
+    }
+  }
+  EXPECT_EQ(Slurp(root_ / "out.txt"), "x");
 }
 
 }  // namespace

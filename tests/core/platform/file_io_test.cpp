@@ -1,8 +1,11 @@
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +29,7 @@ TEST(OutputFile, TruncatesAndWritesEveryByte) {
   ASSERT_TRUE(file.OpenForWrite(path));
   std::string big(3 * 1024 * 1024 + 7, 'x');
   EXPECT_TRUE(file.WriteAll(big.data(), big.size()));
+  EXPECT_EQ(file.BytesTaken(), big.size());
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(Slurp(path), big);
   EXPECT_TRUE(PathExists(path));
@@ -37,6 +41,40 @@ TEST(OutputFile, ReportsWriteErrorsOnAFullDevice) {
   OutputFile file;
   ASSERT_TRUE(file.OpenForWrite("/dev/full"));
   EXPECT_FALSE(file.WriteAll("abc", 3));
+  EXPECT_EQ(errno, ENOSPC);  // what the message's second line reports
+  EXPECT_EQ(file.BytesTaken(), 0u);
+}
+
+TEST(OutputFile, OpensStandardOutputOnlyWhileItIsOpen) {
+  // A closed standard output cannot be opened; an open one can, and stays open.
+  const int saved = ::dup(STDOUT_FILENO);
+  ASSERT_GE(saved, 0);
+  ::close(STDOUT_FILENO);
+  OutputFile closed;
+  EXPECT_FALSE(closed.OpenStandardOutput());
+  ASSERT_EQ(::dup2(saved, STDOUT_FILENO), STDOUT_FILENO);
+  ::close(saved);
+  OutputFile open;
+  ASSERT_TRUE(open.OpenStandardOutput());
+  EXPECT_TRUE(open.Close());
+  EXPECT_NE(::fcntl(STDOUT_FILENO, F_GETFD), -1);
+}
+
+TEST(IsDeviceOrPipe, TellsWhatHoldsNoData) {
+  auto dir = std::filesystem::temp_directory_path() / ("rowsmith_dev_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "file") << "data";
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    bool deviceOrPipe;
+  };
+  for (const Case& c : {Case{"/dev/null", true}, Case{(dir / "fifo").string(), true},
+                        Case{(dir / "file").string(), false}, Case{dir.string(), false},
+                        Case{(dir / "missing").string(), false}}) {
+    EXPECT_EQ(IsDeviceOrPipe(c.path), c.deviceOrPipe) << c.path;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 // What a run checks before it reports success: the path still names the file
@@ -113,7 +151,16 @@ TEST(OutputFile, FailsToOpenInAMissingFolder) {
 TEST(ReadSmallFile, RefusesDirectoriesAndOversizedFiles) {
   std::string contents;
   bool tooLarge = false;
-  EXPECT_FALSE(ReadSmallFile("/tmp", 100, contents, tooLarge));
+  // errno says why, for the message's second line.
+  struct Case {
+    const char* path;
+    int error;
+  };
+  for (Case c : {Case{"/tmp", EISDIR}, Case{"/dev/null", EINVAL}, Case{"/nonexistent/x", ENOENT}}) {
+    errno = 0;
+    EXPECT_FALSE(ReadSmallFile(c.path, 100, contents, tooLarge)) << c.path;
+    EXPECT_EQ(errno, c.error) << c.path;
+  }
   auto path =
       std::filesystem::temp_directory_path() / ("rowsmith_small_" + std::to_string(getpid()));
   std::ofstream(path) << "0123456789";
