@@ -37,7 +37,9 @@ class StandardOutput final : public OutputStream {
     readerLeft_ = file_.Error() == EPIPE && file_.BytesTaken() > 0;
     return false;
   }
-  void CutTo(uint64_t size) override { file_.CutTo(size); }  // when it is a regular file
+  // Standard output may be a file that held data before the run (`>> file`):
+  // cutting it to this run's count could destroy that, so it stays as it is.
+  void CutTo(uint64_t) override {}
   bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
   bool Close() override { return file_.Close(); }
   bool ReaderLeftAfterData() const override { return readerLeft_.load(); }

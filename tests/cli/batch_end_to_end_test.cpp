@@ -213,6 +213,20 @@ TEST_F(BatchTest, NamesWithoutAPathGoUnderHome) {
   EXPECT_EQ(result.err, Done("c:\\テスト出力.csv"));
 }
 
+TEST_F(BatchTest, AFailedWriteToStandardOutputKeepsWhatItsFileHeldBefore) {
+  // `>> file` on a file that may grow by 4 KiB only: the first block fails part
+  // way. The file's earlier content is not this run's to cut.
+  const std::string before(3000, 'p');
+  WriteFileBytes(InWork("log"), before);
+  std::string settings = SettingsFileOf(SetupOf("100000", "3", InWork("unused"), GEN_CSV_EASY));
+  const std::string command = "trap \"\" XFSZ; ulimit -f 4; exec \"$0\" -o - \"$1\" >>\"$2\"";
+  const int status = std::system(("bash -c '" + command + "' " + ROWSMITH_BATCH_PATH + " " +
+                                  settings + " " + InWork("log") + " 2>/dev/null")
+                                     .c_str());
+  EXPECT_NE(status, 0);
+  EXPECT_TRUE(ReadFileBytes(InWork("log")).starts_with(before));
+}
+
 TEST_F(BatchTest, OverwritesOnlyWithYes) {
   std::string out = InWork("out.txt");
   WriteFileBytes(out, "keep me");
