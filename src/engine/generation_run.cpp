@@ -29,26 +29,6 @@ struct StreamSink final : ByteSink {
   std::unique_ptr<OutputStream> stream;
 };
 
-WriterStatus WriteRecords(int genType, WriterContext& context) {
-  switch (genType) {
-    case GEN_CSV_EASY:
-      return WriteCsvEasy(context);
-    case GEN_CSV_QUOTED:
-      return WriteCsvQuoted(context);
-    case GEN_CSV_BARE:
-      return WriteCsvBare(context);
-    case GEN_TEXT_ZERO:
-      return WriteTextZero(context);
-    case GEN_TEXT_SPACE:
-      return WriteTextSpace(context);
-    case GEN_TEXT_RANDOM:
-      return WriteTextRandom(context);
-    case GEN_TEXT_ITEMS:
-      return WriteTextItems(context);
-  }
-  return WriterStatus::GEN_FAILED;  // unreachable: the GenType is checked before the file is opened
-}
-
 // One run, step by step. A step that stops the run shows its message and
 // records the outcome; End() always leaves the host ready for the next run.
 class GenerationSteps {

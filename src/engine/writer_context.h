@@ -46,4 +46,8 @@ WriterStatus WriteTextSpace(WriterContext& context);
 WriterStatus WriteTextRandom(WriterContext& context);
 WriterStatus WriteTextItems(WriterContext& context);
 
+// The one of them that serves `genType`; GEN_FAILED, writing nothing, for a
+// value outside 1..7 (the run's checks refuse those first).
+WriterStatus WriteRecords(int genType, WriterContext& context);
+
 }  // namespace rowsmith

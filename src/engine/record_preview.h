@@ -1,0 +1,35 @@
+#pragma once
+// The first records of a run, made in memory by the run's own writers, so that
+// a tester sees what a file will hold before writing it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/setup.h"
+#include "platform/clock.h"
+
+namespace rowsmith {
+
+inline constexpr int64_t kMaxPreviewRecords = 1000;
+// No preview holds more than this: records that are longer are shown cut.
+inline constexpr size_t kMaxPreviewBytes = size_t{4} << 20;
+
+struct RecordPreview {
+  // UTF-8: the text a run of this set-up would show instead of writing; empty
+  // when it would write.
+  std::string refusal;
+  // Code page 932 with CR LF: the first bytes of the file a run would write.
+  std::string bytes;
+  // The records asked for are longer than kMaxPreviewBytes, which `bytes` then
+  // holds exactly; the last record in it is cut.
+  bool cut = false;
+};
+
+// The first `records` records (taken as 1 .. kMaxPreviewRecords, and never more
+// than the set-up's own count) of the file a run of `setup` would write, dates
+// and times read from `clock`. Refuses what a run refuses before it opens its
+// file, judged on the whole set-up; the file name plays no part. Touches no
+// file and asks nothing.
+RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock);
+
+}  // namespace rowsmith
