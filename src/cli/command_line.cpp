@@ -2,8 +2,23 @@
 
 #include <vector>
 
+#include "engine/record_preview.h"
+
 namespace rowsmith {
 namespace {
+
+// "1" .. "1000" exactly: digits only, no sign or blanks, so that a typo is never
+// taken for a different count.
+std::optional<int64_t> PreviewCountOf(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int64_t count = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + (c - '0');
+  }
+  if (count < 1 || count > kMaxPreviewRecords) return std::nullopt;
+  return count;
+}
 
 class ArgumentParser {
  public:
@@ -25,6 +40,8 @@ class ArgumentParser {
       }
     }
     if (!result_.error.empty() || result_.options.help || result_.options.version) return result_;
+    CheckPreviewOptions();
+    if (!result_.error.empty()) return result_;
     if (files.size() != 1) {
       Fail(files.empty() ? "no settings file given" : "more than one settings file given");
     } else {
@@ -48,10 +65,12 @@ class ArgumentParser {
       }
       return;
     }
+    if (name == "preview") return PreviewValue(attached);
     bool* flag = name == "yes"       ? &result_.options.assumeYes
                  : name == "quiet"   ? &result_.options.quiet
                  : name == "help"    ? &result_.options.help
                  : name == "version" ? &result_.options.version
+                 : name == "raw"     ? &result_.options.raw
                                      : nullptr;
     if (!flag) return Fail("unrecognized option '--" + std::string(name) + "'");
     if (attached) return Fail("option '--" + std::string(name) + "' doesn't allow an argument");
@@ -85,6 +104,26 @@ class ArgumentParser {
     result_.options.output = std::string(args_[next_++]);
   }
 
+  void PreviewValue(std::optional<std::string_view> attached) {
+    if (!attached) {
+      if (next_ >= args_.size()) return Fail("option '--preview' requires a number of records");
+      attached = args_[next_++];
+    }
+    result_.options.previewRecords = PreviewCountOf(*attached);
+    if (!result_.options.previewRecords) {
+      Fail("invalid number of records for '--preview': '" + std::string(*attached) +
+           "' (from 1 to " + std::to_string(kMaxPreviewRecords) + ")");
+    }
+  }
+
+  void CheckPreviewOptions() {
+    const BatchOptions& options = result_.options;
+    if (options.raw && !options.previewRecords) return Fail("option '--raw' needs '--preview'");
+    if (options.previewRecords && options.output) {
+      Fail("options '--preview' and '--output' cannot be combined: a preview writes no file");
+    }
+  }
+
   void Fail(std::string message) { result_.error = std::move(message); }
 
   std::span<const std::string_view> args_;
@@ -100,6 +139,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 
 std::string_view UsageText() {
   return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
+         "   or: rowsmith-batch --preview N [--raw] [--yes] SETTINGS_FILE\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
          "window writes it after opening that file and pressing \"データ作成\".\n"
          "\n"
@@ -109,6 +149,11 @@ std::string_view UsageText() {
          "                     records to standard output, without a question\n"
          "  -y, --yes          answer Yes to every question (overwrite, file without header)\n"
          "  -q, --quiet        show no progress bar\n"
+         "      --preview=N    print the first N records (1 to 1000) to stdout in UTF-8\n"
+         "                     with LF line ends instead of writing the file; asks nothing\n"
+         "                     and exits with 0 once printed\n"
+         "      --raw          with --preview: print them as the file holds them\n"
+         "                     (code page 932, CR LF)\n"
          "      --help         display this help and exit\n"
          "      --version      output version information and exit\n"
          "\n"

@@ -1,5 +1,7 @@
 #pragma once
 // rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] SETTINGS_FILE
+// rowsmith-batch --preview N [--raw] [-y|--yes] SETTINGS_FILE
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,9 @@ struct BatchOptions {
   bool version = false;
   std::optional<std::string> output;  // as given (UTF-8, native)
   std::string settingsPath;           // as given (native)
+  // --preview N: print the first N records (1 .. 1000) instead of writing the file.
+  std::optional<int64_t> previewRecords;
+  bool raw = false;  // --raw: print them as written (code page 932, CR LF), not as UTF-8 with LF
 };
 
 struct ParsedCommandLine {

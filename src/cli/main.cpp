@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_preview.h"
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
 #include "version_text.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     std::fputs(rowsmith::VersionText("rowsmith-batch").c_str(), stdout);
     return rowsmith::kExitWritten;
   }
+  if (parsed.options.previewRecords) return rowsmith::RunBatchPreview(parsed.options);
   return rowsmith::RunBatch(parsed.options);
 }

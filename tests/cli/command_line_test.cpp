@@ -58,6 +58,69 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
   for (const auto& [args, error] : cases) EXPECT_EQ(Parse(args).error, error);
 }
 
+TEST(ParseCommandLine, PreviewTakesACountFromOneToAThousand) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<int64_t> records;
+    bool raw;
+    std::string error;
+  };
+  const std::string kRange = "' (from 1 to 1000)";
+  const std::vector<Case> cases = {
+      {{"--preview", "100", "a.ini"}, 100, false, ""},
+      {{"--preview=1", "--raw", "a.ini"}, 1, true, ""},
+      {{"a.ini", "--raw", "--preview", "1000"}, 1000, true, ""},
+      {{"--preview", "0999", "-y", "a.ini"}, 999, false, ""},
+      {{"a.ini"}, std::nullopt, false, ""},
+      {{"--preview", "0", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': '0" + kRange},
+      {{"--preview", "1001", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': '1001" + kRange},
+      {{"--preview=-5", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': '-5" + kRange},
+      {{"--preview", " 10", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': ' 10" + kRange},
+      {{"--preview=10x", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': '10x" + kRange},
+      {{"--preview=", "a.ini"}, {}, false, "invalid number of records for '--preview': '" + kRange},
+      // The next argument is the count, never the settings file.
+      {{"--preview", "a.ini"},
+       {},
+       false,
+       "invalid number of records for '--preview': 'a.ini" + kRange},
+      {{"a.ini", "--preview"}, {}, false, "option '--preview' requires a number of records"},
+      {{"--raw", "a.ini"}, {}, true, "option '--raw' needs '--preview'"},
+      {{"--raw=yes", "--preview", "5", "a.ini"},
+       {},
+       false,
+       "option '--raw' doesn't allow an argument"},
+      {{"--preview", "5", "-o", "x.csv", "a.ini"},
+       {},
+       false,
+       "options '--preview' and '--output' cannot be combined: a preview writes no file"},
+  };
+  for (const Case& c : cases) {
+    ParsedCommandLine parsed = Parse(c.args);
+    std::string shown;
+    for (auto arg : c.args) shown += std::string(arg) + " ";
+    EXPECT_EQ(parsed.error, c.error) << shown;
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(parsed.options.previewRecords, c.records) << shown;
+    EXPECT_EQ(parsed.options.raw, c.raw) << shown;
+    EXPECT_EQ(parsed.options.settingsPath, "a.ini") << shown;
+  }
+}
+
 TEST(ParseCommandLine, HelpAndVersionNeedNoFile) {
   EXPECT_TRUE(Parse({"--help"}).options.help);
   EXPECT_EQ(Parse({"--help"}).error, "");
