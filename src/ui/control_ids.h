@@ -52,6 +52,7 @@ inline constexpr int kMenuExit = 32773;
 inline constexpr int kMenuSaveSettings = 32774;
 inline constexpr int kMenuOpenSettings = 32775;
 inline constexpr int kMenuAbout = 32776;
+inline constexpr int kMenuPreview = 32777;
 
 // The about box's OK button.
 inline constexpr int kAboutOk = 1;

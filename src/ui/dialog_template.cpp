@@ -63,7 +63,8 @@ QVector<MenuPopupTemplate> LoadMenuTemplate(const QString& resourcePath) {
     MenuPopupTemplate menu{popup.value("text").toString(), {}};
     for (const QJsonValue& itemValue : popup.value("items").toArray()) {
       const QJsonObject item = itemValue.toObject();
-      menu.items.append({item.value("id").toInt(), item.value("text").toString()});
+      menu.items.append({item.value("id").toInt(), item.value("text").toString(),
+                         item.value("shortcut").toString()});
     }
     popups.append(menu);
   }

@@ -35,6 +35,7 @@ struct DialogTemplate {
 struct MenuItemTemplate {
   int id = 0;
   QString text;
+  QString shortcut;  // a key sequence in portable form ("Ctrl+P"), or empty
 };
 
 struct MenuPopupTemplate {

@@ -229,6 +229,7 @@ void CROWSMITHDlg::ConnectHandlers() {
   onCommand(id::kMenuSaveSettings, &CROWSMITHDlg::OnSaveSettings);
   onCommand(id::kMenuOpenSettings, &CROWSMITHDlg::OnOpenSettings);
   onCommand(id::kMenuAbout, &CROWSMITHDlg::OnAbout);
+  onCommand(id::kMenuPreview, &CROWSMITHDlg::OnPreview);
 }
 
 void CROWSMITHDlg::SetStartTexts() {

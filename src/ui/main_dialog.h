@@ -32,6 +32,8 @@ namespace rowsmith {
 struct OpenedSettings;
 class WindowPrompt;
 
+class PreviewWindow;
+
 class CROWSMITHDlg final : public QWidget {
   Q_OBJECT
 
@@ -76,6 +78,14 @@ class CROWSMITHDlg final : public QWidget {
   void OnClearAll();
   void OnAbout();
 
+  // The preview window (main_dialog_preview.cpp).
+  void OnPreview();
+
+ signals:
+  // The counts, the GenType or the items may have changed.
+  void SetupChanged();
+
+ public:
   // The control or menu command with this id.
   QWidget* Control(int id) const { return controls_.value(id); }
   QAction* MenuCommand(int id) const { return menuCommands_.value(id); }
@@ -135,6 +145,7 @@ class CROWSMITHDlg final : public QWidget {
   // Declared last: a run still alive is stopped before anything it uses goes.
   std::unique_ptr<GenerationWorker> worker_;
   bool closeWhenRunEnds_ = false;
+  PreviewWindow* preview_ = nullptr;  // made when first asked for; a child window
 };
 
 }  // namespace rowsmith

@@ -15,6 +15,7 @@ namespace rowsmith {
 
 void CROWSMITHDlg::UpdateSizeEstimate() {
   settings_.nRecordCount = ReadCount(id::kRecordCount);
+  emit SetupChanged();
   if (ExceedsSizeLimit(settings_.nRecordCount, settings_.nItemCount)) {
     ShowWarning(msg::kSizeOverLimit);
     Edit(id::kSizeEstimate)->setText(ToQString(msg::kSizeOverText));

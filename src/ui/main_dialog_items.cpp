@@ -73,6 +73,7 @@ void CROWSMITHDlg::RefreshItemList() {
   list->clearSelection();
   // Lay the rows out now: scrolling to a new row must see the new scroll range.
   list->doItemsLayout();
+  emit SetupChanged();
 }
 
 void CROWSMITHDlg::SelectListRow(int row, bool scrollIntoView) {

@@ -1,5 +1,6 @@
 #include "ui/menu_builder.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -12,6 +13,7 @@ QHash<int, QAction*> BuildMenuBar(QMenuBar* bar, const QVector<MenuPopupTemplate
     for (const MenuItemTemplate& item : popup.items) {
       QAction* action = menu->addAction(item.text);
       action->setObjectName(QStringLiteral("m%1").arg(item.id));
+      if (!item.shortcut.isEmpty()) action->setShortcut(QKeySequence(item.shortcut));
       actions.insert(item.id, action);
     }
   }
