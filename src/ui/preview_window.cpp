@@ -29,14 +29,16 @@ namespace {
 // Columns sized to their content at most; wider content scrolls in its cell.
 constexpr int kMaxCellChars = 60;
 constexpr int kMaxSizedColumns = 512;
+constexpr int kDefaultCellChars = 15;  // a quoted default cell
 
-// A fixed-width font in which a double-byte character is exactly two
-// single-byte ones wide, so that text columns line up by bytes.
+// A font in which a double-byte character is exactly two single-byte ones
+// wide, so that text columns line up by bytes. (Such fonts do not count as
+// fixed-pitch, since their glyphs have two widths.)
 QFont PreviewFont(const QFont& base) {
-  QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
-  font.setStyleHint(QFont::Monospace);
+  const QString family = QStringLiteral("Noto Sans Mono CJK JP");
+  QFont font(family);
   font.setPointSizeF(base.pointSizeF() > 0 ? base.pointSizeF() : 10);
-  if (QFontInfo(font).fixedPitch()) return font;
+  if (QFontInfo(font).family() == family) return font;
   return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
 
@@ -179,9 +181,12 @@ void PreviewWindow::Show(std::shared_ptr<const PreviewTable> table) {
 void PreviewWindow::SizeColumns(const PreviewTable& table) {
   if (table.rows.isEmpty()) return;
   const QFontMetrics metrics(view_->font());
-  const int charWidth = metrics.horizontalAdvance(u'0');
   const int margins =
-      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
+      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 4;
+  // In the preview's font every single-byte character is as wide as a digit.
+  auto widthOf = [&](int bytes) {
+    return metrics.horizontalAdvance(QString(bytes, u'0')) + margins;
+  };
   QHeaderView* header = view_->horizontalHeader();
   qsizetype longest = 0;
   for (const PreviewRow& row : table.rows) longest = std::max(longest, row.bytes);
@@ -192,14 +197,14 @@ void PreviewWindow::SizeColumns(const PreviewTable& table) {
                             margins);
   if (!table.csv) {
     header->resizeSection(
-        1, std::min(table.widestBytes.front(), PreviewModel::kMaxShownChars + 1) * charWidth +
-               margins);
+        1, widthOf(std::min(table.widestBytes.front(), PreviewModel::kMaxShownChars + 1)));
     return;
   }
+  header->setDefaultSectionSize(widthOf(kDefaultCellChars));
   const int columns = std::min(static_cast<int>(table.widestBytes.size()), kMaxSizedColumns);
   for (int column = 0; column < columns; ++column) {
-    const int chars = std::clamp(table.widestBytes[column], 3, kMaxCellChars);
-    header->resizeSection(column + 1, chars * charWidth + margins);
+    header->resizeSection(column + 1,
+                          widthOf(std::clamp(table.widestBytes[column], 3, kMaxCellChars)));
   }
 }
 

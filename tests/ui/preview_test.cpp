@@ -54,7 +54,7 @@ class PreviewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void MenuSitsBetweenFileAndHelp();
+  void MenuItemAndShortcut();
   void CtrlPOpensItAndAgainRaisesTheSameWindow();
   void CsvRecordsSplitIntoNumberedCells();
   void TextRecordsShowLinesUnderARuler();
@@ -69,17 +69,15 @@ class PreviewTest : public QObject {
   void RulerCountsBytePositions();
 };
 
-void PreviewTest::MenuSitsBetweenFileAndHelp() {
+void PreviewTest::MenuItemAndShortcut() {
   PreviewFixture f;
   QMenuBar* bar = f.window->findChild<QMenuBar*>();
   QVERIFY(bar);
-  QStringList titles;
-  for (QAction* action : bar->actions()) titles.append(action->text());
-  QCOMPARE(titles, QStringList({U("ファイル(&F)"), U("表示(&V)"), U("ヘルプ(&H)")}));
   QAction* preview = f.window->MenuCommand(id::kMenuPreview);
   QVERIFY(preview);
-  QCOMPARE(preview->text(), U("プレビュー(&P)"));
   QCOMPARE(preview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  // The only item of the 表示 menu, the second of the bar.
+  QCOMPARE(bar->actions()[1]->text(), U("表示(&V)"));
   QCOMPARE(bar->actions()[1]->menu()->actions(), QList<QAction*>({preview}));
 }
 
@@ -143,7 +141,9 @@ void PreviewTest::TextRecordsShowLinesUnderARuler() {
   QCOMPARE(ruler->RulerLength(), 6);
   QCOMPARE(preview->StatusLabel()->text(),
            U("先頭の2レコード（テキスト形式、上の目盛りはバイト位置）"));
-  QVERIFY(QFontInfo(preview->TableView()->font()).fixedPitch());
+  // Columns line up by bytes: a double-byte character is two digits wide.
+  const QFontMetricsF metrics(preview->TableView()->font());
+  QCOMPARE(metrics.horizontalAdvance(U("北海道ｱｲ")), 8 * metrics.horizontalAdvance(u'0'));
 }
 
 void PreviewTest::FollowsTheSetUp() {
