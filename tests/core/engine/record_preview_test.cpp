@@ -104,6 +104,10 @@ struct FaithfulCase {
   int64_t asked;     // records asked of the preview
   int64_t expected;  // records it shows
 };
+void PrintTo(const FaithfulCase& c, std::ostream* os) {
+  *os << "GenType " << c.genType << ", " << c.records << " x " << c.columns << ", " << c.asked
+      << " asked";
+}
 
 class PreviewIsTheFileStart : public RecordPreviewTest,
                               public ::testing::WithParamInterface<FaithfulCase> {};
@@ -150,6 +154,9 @@ struct CutCase {
   int64_t asked;
   const char* referenceColumns;
 };
+void PrintTo(const CutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PreviewCut : public RecordPreviewTest, public ::testing::WithParamInterface<CutCase> {};
 
@@ -180,6 +187,9 @@ struct RefusalCase {
   const char* columns;
   std::string_view refusal;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << "GenType " << c.genType << ", records '" << c.records << "', items '" << c.columns << "'";
+}
 
 class PreviewRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
