@@ -2,6 +2,7 @@
 // count with the preview open: a 1 ms heartbeat timer notes every gap between
 // its beats while key presses arrive at typing speed and the preview refreshes.
 // Usage: rowsmith-preview-stall [SECONDS]  (run on a display or under xvfb-run)
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "ui/control_ids.h"
