@@ -64,9 +64,10 @@ TEST_F(BatchPreviewTest, ShowsJapaneseAsUtf8AndRawAsTheFileHoldsIt) {
 
   BatchResult terminal = Run({"--preview=2", settings});
   ASSERT_EQ(terminal.exitStatus, 0) << terminal.err;
-  EXPECT_EQ(terminal.out,
-            "\"1\",\"ｶﾅ,\"全角\"\",\"北海道\",\"あいうえお\",\"00000001.0005\",\"ＡＢＣＤＥＦＧ\"\n"
-            "\"2\",\"ｶﾅ,\"全角\"\",\"青森県\",\"かきくけこ\",\"00000002.0005\",\"ＨＩＪＫＬＭＮ\"\n");
+  EXPECT_EQ(
+      terminal.out,
+      "\"1\",\"ｶﾅ,\"全角\"\",\"北海道\",\"あいうえお\",\"00000001.0005\",\"ＡＢＣＤＥＦＧ\"\n"
+      "\"2\",\"ｶﾅ,\"全角\"\",\"青森県\",\"かきくけこ\",\"00000002.0005\",\"ＨＩＪＫＬＭＮ\"\n");
 
   BatchResult raw = Run({"--raw", "--preview", "7", settings});
   ASSERT_EQ(raw.exitStatus, 0) << raw.err;
@@ -77,9 +78,10 @@ TEST_F(BatchPreviewTest, ShowsJapaneseAsUtf8AndRawAsTheFileHoldsIt) {
   size_t seventhEnd = 0;
   for (int record = 0; record < 7; ++record) seventhEnd = file.find("\r\n", seventhEnd) + 2;
   EXPECT_EQ(raw.out, file.substr(0, seventhEnd));
-  EXPECT_EQ(Cp932ToUtf8(raw.out.substr(0, raw.out.find("\r\n", raw.out.find("\r\n") + 2) + 2)),
-            "\"1\",\"ｶﾅ,\"全角\"\",\"北海道\",\"あいうえお\",\"00000001.0005\",\"ＡＢＣＤＥＦＧ\"\r\n"
-            "\"2\",\"ｶﾅ,\"全角\"\",\"青森県\",\"かきくけこ\",\"00000002.0005\",\"ＨＩＪＫＬＭＮ\"\r\n");
+  EXPECT_EQ(
+      Cp932ToUtf8(raw.out.substr(0, raw.out.find("\r\n", raw.out.find("\r\n") + 2) + 2)),
+      "\"1\",\"ｶﾅ,\"全角\"\",\"北海道\",\"あいうえお\",\"00000001.0005\",\"ＡＢＣＤＥＦＧ\"\r\n"
+      "\"2\",\"ｶﾅ,\"全角\"\",\"青森県\",\"かきくけこ\",\"00000002.0005\",\"ＨＩＪＫＬＭＮ\"\r\n");
 }
 
 TEST_F(BatchPreviewTest, NeitherAsksNorTouchesTheOutputFile) {
