@@ -1,11 +1,14 @@
 #include "cli/batch_preview.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "cli/batch_run.h"
+#include "cli/terminal_host.h"
 #include "engine/record_preview.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -13,28 +16,6 @@
 
 namespace rowsmith {
 namespace {
-
-void PrintLine(std::string_view text) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-}
-
-// Messages on stderr; questions are never put to the user but answered as
-// --yes says, and printed with their answer so that the reason shows.
-class PreviewPrompt final : public Prompt {
- public:
-  explicit PreviewPrompt(bool assumeYes) : assumeYes_(assumeYes) {}
-
-  void ShowMessage(std::string_view text, MessageIcon) override { PrintLine(text); }
-  bool AskYesNo(std::string_view text) override {
-    PrintLine(std::string(text) + (assumeYes_
-                                       ? " [y/N] y (--yes)"
-                                       : " [y/N] n (--preview asks nothing; --yes answers Yes)"));
-    return assumeYes_;
-  }
-
- private:
-  bool assumeYes_;
-};
 
 bool WriteAll(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
@@ -55,8 +36,14 @@ std::string PreviewForTerminal(std::string_view cp932) {
 }
 
 int RunBatchPreview(const BatchOptions& options) {
-  PreviewPrompt prompt(options.assumeYes);
-  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, prompt);
+  // Messages on stderr; a question is never put but answered as --yes says,
+  // and printed with its answer so that the reason shows.
+  TerminalSettings terminal;
+  terminal.assumeYes = options.assumeYes;
+  terminal.unaskedReason = "--preview asks nothing";
+  TerminalHost host(terminal, stderr, STDIN_FILENO);
+
+  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
   if (!opened) return kExitFailed;
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
@@ -64,19 +51,19 @@ int RunBatchPreview(const BatchOptions& options) {
   SystemClock clock;
   const RecordPreview preview = PreviewRecords(setup, options.previewRecords.value_or(1), clock);
   if (!preview.refusal.empty()) {
-    PrintLine(preview.refusal);
+    host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;
   }
   const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview.bytes);
   if (!WriteAll(shown)) {
-    std::fprintf(stderr, "rowsmith-batch: 標準出力に書き込めませんでした: %s\n",
-                 std::strerror(errno));
+    host.ShowMessage("標準出力に書き込めませんでした: " + std::string(std::strerror(errno)),
+                     MessageIcon::Error);
     return kExitFailed;
   }
   if (preview.cut) {
-    std::fprintf(stderr,
-                 "rowsmith-batch: レコードが長いため、先頭の%zuバイトまでを表示しました。\n",
-                 preview.bytes.size());
+    host.ShowMessage("レコードが長いため、先頭の" + std::to_string(preview.bytes.size()) +
+                         "バイトまでを表示しました。",
+                     MessageIcon::Information);
   }
   return kExitWritten;
 }

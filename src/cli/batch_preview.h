@@ -13,7 +13,8 @@ namespace rowsmith {
 std::string PreviewForTerminal(std::string_view cp932);
 
 // Opens the settings file without asking (a question takes --yes or No), prints
-// the preview or the refusal and returns the exit status. Writes no file.
+// the preview, or the refusal on stderr, and returns the exit status. Writes no
+// file.
 int RunBatchPreview(const BatchOptions& options);
 
 }  // namespace rowsmith

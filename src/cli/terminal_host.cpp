@@ -76,7 +76,7 @@ bool TerminalHost::AskYesNo(std::string_view text) {
     return true;
   }
   if (!settings_.canAsk) {
-    Print(question + "n (no terminal; --yes answers Yes)\n");
+    Print(question + "n (" + std::string(settings_.unaskedReason) + "; --yes answers Yes)\n");
     return false;
   }
   Print(question);

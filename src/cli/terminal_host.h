@@ -16,6 +16,8 @@ struct TerminalSettings {
   bool canAsk = false;        // stdin and stderr are a terminal
   bool assumeYes = false;     // --yes: every question is answered Yes unasked
   bool showProgress = false;  // stderr is a terminal and --quiet was not given
+  // Printed with the No taken when a question cannot be put.
+  std::string_view unaskedReason = "no terminal";
 };
 
 // "y" or "yes" in any case, blanks around allowed; anything else is No.

@@ -21,24 +21,11 @@ namespace {
 
 using testing::BatchFixture;
 using testing::BatchResult;
+using testing::Prefixed;
 using testing::ReadFileBytes;
+using testing::Said;
 using testing::SetupOf;
 using testing::WriteFileBytes;
-
-// Each line as rowsmith-batch prints it; empty lines stay empty.
-std::string Prefixed(std::string_view text) {
-  std::string out;
-  for (;;) {
-    const size_t end = text.find('\n');
-    if (end != 0 && !text.empty()) out += "rowsmith-batch: " + std::string(text.substr(0, end));
-    if (end == std::string_view::npos) return out;
-    out += '\n';
-    text.remove_prefix(end + 1);
-  }
-}
-std::string Said(std::string_view text) {
-  return Prefixed(text) + "\n";
-}
 
 std::string Done(const std::string& completedName) {
   return Said("【" + completedName + "】を作成しました。");

@@ -54,6 +54,21 @@ class BatchFixture : public ::testing::Test {
   std::filesystem::path root_;
 };
 
+// Each line as rowsmith-batch prints it; empty lines stay empty.
+inline std::string Prefixed(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const size_t end = text.find('\n');
+    if (end != 0 && !text.empty()) out += "rowsmith-batch: " + std::string(text.substr(0, end));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
+inline std::string Said(std::string_view text) {
+  return Prefixed(text) + "\n";
+}
+
 inline rowsmith::Setup SetupOf(std::string records, std::string items, std::string name,
                                int genType) {
   rowsmith::Setup setup;

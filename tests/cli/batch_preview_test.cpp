@@ -15,7 +15,9 @@ namespace {
 
 using testing::BatchFixture;
 using testing::BatchResult;
+using testing::Prefixed;
 using testing::ReadFileBytes;
+using testing::Said;
 using testing::SetupOf;
 using testing::WriteFileBytes;
 
@@ -102,12 +104,13 @@ TEST_F(BatchPreviewTest, ASettingsFileWithoutHeaderNeedsYes) {
   BatchResult result = Run({"--preview", "5", InWork("bare.ini")});
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, question + " [y/N] n (--preview asks nothing; --yes answers Yes)\n");
+  EXPECT_EQ(result.err,
+            Prefixed(question) + " [y/N] n (--preview asks nothing; --yes answers Yes)\n");
 
   result = Run({"--preview", "5", "-y", InWork("bare.ini")});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, "   \n   \n");
-  EXPECT_EQ(result.err, question + " [y/N] y (--yes)\n");
+  EXPECT_EQ(result.err, Prefixed(question) + " [y/N] y (--yes)\n");
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"bare.ini"});
 }
 
@@ -133,7 +136,7 @@ TEST_F(BatchPreviewTest, RefusesWhatARunRefusesButNeedsNoFileName) {
     } else {
       EXPECT_EQ(result.exitStatus, 1) << c.message;
       EXPECT_EQ(result.out, "") << c.message;
-      EXPECT_EQ(result.err, std::string(c.message) + "\n");
+      EXPECT_EQ(result.err, Said(c.message));
     }
     EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"}) << c.message;
   }
