@@ -10,20 +10,21 @@
 #include "platform/bytes_written.h"
 #include "ui/qt_text.h"
 #include "ui/window_prompt.h"
+#include "ui/window_texts.h"
 
 namespace rowsmith {
 
 QString ProgressFiguresText(const ProgressFigures& figures) {
   QStringList parts;
-  parts.append(QStringLiteral("書き込み済み %1 レコード")
+  parts.append(ToQString(ui_text::kRecordsWritten)
                    .arg(QLocale(QLocale::Japanese).toString(qlonglong{figures.recordsWritten})));
   if (figures.megabytesPerSecond) {
-    parts.append(QStringLiteral("%1 MB/s").arg(*figures.megabytesPerSecond, 0, 'f', 1));
+    parts.append(ToQString(ui_text::kRate).arg(*figures.megabytesPerSecond, 0, 'f', 1));
   }
-  parts.append(QStringLiteral("残り %1").arg(figures.secondsLeft
-                                                 ? ToQString(FormatDuration(*figures.secondsLeft))
-                                                 : QStringLiteral("--:--")));
-  return parts.join(QStringLiteral("　"));
+  const std::string left = figures.secondsLeft ? FormatDuration(*figures.secondsLeft)
+                                               : std::string(ui_text::kTimeLeftUnknown);
+  parts.append(ToQString(ui_text::kTimeLeft).arg(ToQString(left)));
+  return parts.join(ToQString(ui_text::kFiguresSeparator));
 }
 
 void WindowRunHost::ShowMessage(std::string_view text, MessageIcon icon) {

@@ -37,6 +37,13 @@ inline constexpr std::string_view kRunStartFailed = "データ作成を開始で
 inline constexpr std::string_view kBrowsedNameNotCp932 =
     "選択したファイル名には、使用できない文字が含まれています。";
 
+// The progress bar's tooltip during a run: records written, rate, time left.
+inline constexpr std::string_view kRecordsWritten = "書き込み済み %1 レコード";
+inline constexpr std::string_view kRate = "%1 MB/s";
+inline constexpr std::string_view kTimeLeft = "残り %1";
+inline constexpr std::string_view kTimeLeftUnknown = "--:--";
+inline constexpr std::string_view kFiguresSeparator = "　";
+
 // Told next to a box that left out typed characters.
 inline constexpr std::string_view kCharactersRefused =
     "Shift_JIS（コードページ932）で表せない文字は入力できません。";
