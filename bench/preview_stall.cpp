@@ -23,6 +23,52 @@ using namespace rowsmith;
 
 namespace {
 
+// Times every event the window's thread handles: wall time, and the thread's own
+// CPU time, which leaves out the time other processes of a busy machine take.
+class TimedApplication final : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (depth_++ > 0) return Dispatch(receiver, event);
+    const qint64 wallStart = wall_.nsecsElapsed();
+    const double cpuStart = ThreadCpuMs();
+    const bool handled = Dispatch(receiver, event);
+    const double cpu = ThreadCpuMs() - cpuStart;
+    const double wallMs = static_cast<double>(wall_.nsecsElapsed() - wallStart) / 1e6;
+    if (measuring && cpu > longestCpu) {
+      longestCpu = cpu;
+      longestWall = wallMs;
+      longestType = event->type();
+    }
+    return handled;
+  }
+
+  bool measuring = false;
+  double longestCpu = 0;
+  double longestWall = 0;
+  int longestType = 0;
+
+ private:
+  bool Dispatch(QObject* receiver, QEvent* event) {
+    const bool handled = QApplication::notify(receiver, event);
+    --depth_;
+    return handled;
+  }
+  static double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
+  int depth_ = 0;
+  QElapsedTimer wall_ = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+  }();
+};
+
 struct Case {
   const char* name;
   int formatButton;
@@ -45,7 +91,7 @@ void Wait(int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  TimedApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   QTemporaryDir home;
   CROWSMITHDlg window(DriveMap(home.path().toStdString()));
@@ -81,6 +127,8 @@ int main(int argc, char** argv) {
       lastBeat = now;
     });
     heartbeat.start(1);
+    app.longestCpu = app.longestWall = 0;
+    app.measuring = true;
 
     // A key every 60 ms: select all and type a count, over and over.
     const QString counts[] = {"1000", "25", "999999", "7", "100000"};
@@ -95,12 +143,15 @@ int main(int argc, char** argv) {
     }
     Wait(500);
     heartbeat.stop();
+    app.measuring = false;
 
     std::sort(gaps.begin(), gaps.end());
     const double longest = gaps.empty() ? 0 : gaps.back();
     const double p99 = gaps.empty() ? 0 : gaps[gaps.size() * 99 / 100];
-    std::printf("%-32s keys %4d  refreshes %4d  longest stall %6.1f ms  99th percentile %5.1f ms\n",
-                c.name, keys, refreshes, longest, p99);
+    std::printf(
+        "%-32s keys %4d  refreshes %4d  longest gap between 1 ms beats %6.1f ms (99th "
+        "percentile %5.1f ms)  longest event %5.1f ms CPU, %5.1f ms wall (type %d)\n",
+        c.name, keys, refreshes, longest, p99, app.longestCpu, app.longestWall, app.longestType);
     preview->close();
   }
   return 0;

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
+#include "ui/preview_line_delegate.h"
 #include "ui/preview_texts.h"
 #include "ui/qt_text.h"
 
@@ -61,17 +63,30 @@ void PreviewRuler::paintSection(QPainter* painter, const QRect& rect, int logica
   option.section = logicalIndex;
   style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
 
-  // Item views start their text this far into the cell.
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  // Only the positions in sight are drawn, where the cells draw their bytes.
+  const double cellWidth = QFontMetricsF(font()).horizontalAdvance(u'0');
+  const double origin = rect.left() + ItemTextMargin(this);
+  const int first =
+      std::clamp(static_cast<int>((std::max(0, rect.left()) - origin) / cellWidth), 0, length_);
+  const int last = std::clamp(
+      static_cast<int>((std::min(viewport()->width(), rect.right() + 1) - origin) / cellWidth) + 1,
+      first, length_);
   const int lineHeight = fontMetrics().lineSpacing();
   const int top = rect.top() + (rect.height() - 2 * lineHeight) / 2;
   painter->save();
   painter->setPen(palette().color(QPalette::ButtonText));
   painter->setFont(font());
-  const QRect lines(rect.left() + margin, top, rect.width() - margin, lineHeight);
-  painter->drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, RulerTens(length_));
-  painter->drawText(lines.translated(0, lineHeight),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, RulerOnes(length_));
+  painter->setClipRect(rect);
+  // The tens line starts a little earlier, so that a number ending in sight shows whole.
+  const int tensFirst = std::max(0, first - 10);
+  const QRectF tens(origin + tensFirst * cellWidth, top, (last - tensFirst + 1) * cellWidth,
+                    lineHeight);
+  painter->drawText(tens, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    RulerTens(last).mid(tensFirst));
+  const QRectF ones(origin + first * cellWidth, top + lineHeight, (last - first + 1) * cellWidth,
+                    lineHeight);
+  painter->drawText(ones, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    RulerOnes(last).mid(first));
   painter->restore();
 }
 

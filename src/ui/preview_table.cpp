@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp932.h"
+#include "ui/visible_text.h"
 
 namespace rowsmith {
 namespace {
@@ -23,12 +24,7 @@ int CellEnd(const QString& text, int from) {
 // byte of a double-byte character, so cells split the same in bytes and in text.
 int Cp932Bytes(QStringView text) {
   int bytes = 0;
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    // ASCII and half-width katakana take one byte, and so does a byte that
-    // did not decode (the half of a character cut at the preview's end).
-    bytes += u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F) || u == 0xFFFD ? 1 : 2;
-  }
+  for (QChar c : text) bytes += CellsOf(c);
   return bytes;
 }
 

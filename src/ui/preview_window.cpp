@@ -18,6 +18,7 @@
 #include "engine/record_preview.h"
 #include "model/gen_type.h"
 #include "platform/clock.h"
+#include "ui/preview_line_delegate.h"
 #include "ui/preview_model.h"
 #include "ui/preview_ruler.h"
 #include "ui/preview_texts.h"
@@ -105,6 +106,7 @@ void PreviewWindow::BuildWindow() {
   view_->setHorizontalHeader(ruler_);
   model_ = new PreviewModel(view_);
   view_->setModel(model_);
+  lineDelegate_ = new PreviewLineDelegate(view_);
   view_->setWordWrap(false);
   view_->setTabKeyNavigation(false);  // one tab stop; arrows move between cells
   view_->setTextElideMode(Qt::ElideRight);
@@ -175,14 +177,14 @@ void PreviewWindow::Show(std::shared_ptr<const PreviewTable> table) {
                              ? 0
                              : std::min(table->widestBytes.front(), PreviewModel::kMaxShownChars));
   model_->SetTable(table);
+  view_->setItemDelegateForColumn(1, table->csv ? nullptr : lineDelegate_);
   SizeColumns(*table);
 }
 
 void PreviewWindow::SizeColumns(const PreviewTable& table) {
   if (table.rows.isEmpty()) return;
   const QFontMetrics metrics(view_->font());
-  const int margins =
-      2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 4;
+  const int margins = 2 * ItemTextMargin(view_) + 4;
   // In the preview's font every single-byte character is as wide as a digit.
   auto widthOf = [&](int bytes) {
     return metrics.horizontalAdvance(QString(bytes, u'0')) + margins;

@@ -19,6 +19,7 @@ class QTableView;
 
 namespace rowsmith {
 
+class PreviewLineDelegate;
 class PreviewModel;
 class PreviewRuler;
 
@@ -64,6 +65,7 @@ class PreviewWindow final : public QWidget {
   QTableView* view_ = nullptr;
   PreviewModel* model_ = nullptr;
   PreviewRuler* ruler_ = nullptr;
+  PreviewLineDelegate* lineDelegate_ = nullptr;  // the record column of text layouts
   QPushButton* copy_ = nullptr;
   QTimer throttle_;
   QFutureWatcher<std::shared_ptr<const PreviewTable>> making_;
