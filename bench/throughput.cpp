@@ -51,8 +51,8 @@ ItemDef Item(int32_t itemNo, int32_t typeNo, int32_t dataLen = 0) {
 // Ten items mixing the kinds a tester uses most.
 ItemTable MixedItems() {
   ItemTable items;
-  const int32_t types[] = {DT_SERIAL, DT_SERIAL_FIXED, DT_PHONE, DT_POSTAL, DT_PREFECTURE,
-                           DT_HIRAGANA, DT_HALF_KANA, DT_DATE1, DT_HALF_ALNUM, DT_DATETIME2};
+  const int32_t types[] = {DT_SERIAL,   DT_SERIAL_FIXED, DT_PHONE, DT_POSTAL,     DT_PREFECTURE,
+                           DT_HIRAGANA, DT_HALF_KANA,    DT_DATE1, DT_HALF_ALNUM, DT_DATETIME2};
   int32_t itemNo = 1;
   for (int32_t type : types) {
     bool serial = type == DT_SERIAL || type == DT_SERIAL_FIXED;

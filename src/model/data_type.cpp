@@ -17,6 +17,8 @@ std::vector<std::string> Convert(std::initializer_list<std::string_view> utf8) {
 
 }  // namespace
 
+// The name tables are laid out by hand, several names to a line.
+// clang-format off
 std::span<const std::string> TypeBoxNames() {
   static const auto table = Convert({
       "連番", "連番(固定長)", "電話番号", "郵便番号", "日付1(YYYY/MM/DD)", "日付2(YYYYMMDD)",
@@ -86,6 +88,7 @@ std::span<const std::string> PrefectureNames() {
   });
   return table;
 }
+// clang-format on
 
 std::string_view TypeBoxText(int32_t code) {
   if (!IsDataType(code)) return {};
@@ -110,13 +113,20 @@ std::optional<int32_t> CodeOfTypeBoxText(std::string_view text) {
 
 std::span<const std::string> RowTable(int32_t code) {
   switch (code) {
-    case DT_HIRAGANA: return HiraganaRows();
-    case DT_KATAKANA: return KatakanaRows();
-    case DT_HALF_KANA: return HalfKanaRows();
-    case DT_FULL_ALNUM: return FullAlnumRows();
-    case DT_HALF_ALNUM: return HalfAlnumRows();
-    case DT_PREFECTURE: return PrefectureNames();
-    default: return {};
+    case DT_HIRAGANA:
+      return HiraganaRows();
+    case DT_KATAKANA:
+      return KatakanaRows();
+    case DT_HALF_KANA:
+      return HalfKanaRows();
+    case DT_FULL_ALNUM:
+      return FullAlnumRows();
+    case DT_HALF_ALNUM:
+      return HalfAlnumRows();
+    case DT_PREFECTURE:
+      return PrefectureNames();
+    default:
+      return {};
   }
 }
 

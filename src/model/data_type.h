@@ -31,7 +31,9 @@ enum DataType : int32_t {
 };
 
 inline constexpr int32_t kDataTypeCount = 17;
-inline constexpr bool IsDataType(int64_t code) { return code >= 1 && code <= kDataTypeCount; }
+inline constexpr bool IsDataType(int64_t code) {
+  return code >= 1 && code <= kDataTypeCount;
+}
 
 // Entry i is 10 to the power i; serial numbers wrap at PowersOfTen[nDataLen].
 inline constexpr std::array<int32_t, 10> PowersOfTen = {

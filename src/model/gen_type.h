@@ -13,7 +13,11 @@ enum GenType : int {
   GEN_TEXT_ITEMS = 7,
 };
 
-inline constexpr bool IsGenType(int value) { return value >= GEN_CSV_EASY && value <= GEN_TEXT_ITEMS; }
-inline constexpr bool IsCsvGenType(int value) { return value >= GEN_CSV_EASY && value <= GEN_CSV_BARE; }
+inline constexpr bool IsGenType(int value) {
+  return value >= GEN_CSV_EASY && value <= GEN_TEXT_ITEMS;
+}
+inline constexpr bool IsCsvGenType(int value) {
+  return value >= GEN_CSV_EASY && value <= GEN_CSV_BARE;
+}
 
 }  // namespace rowsmith

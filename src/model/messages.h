@@ -6,12 +6,14 @@
 namespace rowsmith::msg {
 
 // A generation run.
-inline constexpr std::string_view kRecordCountBelowOne = "レコード数は1以上の値を設定してください。";
+inline constexpr std::string_view kRecordCountBelowOne =
+    "レコード数は1以上の値を設定してください。";
 inline constexpr std::string_view kItemCountBelowOne = "項目数は1以上の値を設定してください。";
 inline constexpr std::string_view kSizeOverLimit = "ファイルサイズは1TB以下に設定して下さい。";
 inline constexpr std::string_view kSizeOverText = "サイズオーバー";
 inline constexpr std::string_view kFileNameEmpty = "ファイル名を入力して下さい。";
-inline constexpr std::string_view kOverwriteQuestion = "【%s】がすでに存在します。\n\n上書きしますか？";
+inline constexpr std::string_view kOverwriteQuestion =
+    "【%s】がすでに存在します。\n\n上書きしますか？";
 inline constexpr std::string_view kOutputOpenFailed = "出力ファイルオープンに失敗しました。";
 inline constexpr std::string_view kGenerationError = "データ作成中にエラーが発生しました。";
 inline constexpr std::string_view kGenerationDone = "【%s】を作成しました。";
@@ -20,13 +22,15 @@ inline constexpr std::string_view kButtonStart = "データ作成";
 inline constexpr std::string_view kButtonCancel = "キャンセル";
 inline constexpr std::string_view kOutputNameTooLong =
     "ファイル名が長すぎます。\n\nドライブと拡張子を含めて255バイト以内にして下さい。";
-inline constexpr std::string_view kOutOfMemory = "メモリが不足しているため、データを作成できません。";
+inline constexpr std::string_view kOutOfMemory =
+    "メモリが不足しているため、データを作成できません。";
 
 // Writing a data file or a settings file.
 inline constexpr std::string_view kWriteError = "ファイルへの書き込みエラーです。";
 
 // The settings file.
-inline constexpr std::string_view kSettingsOpenForWriteFailed = "ファイルのオープンに失敗しました。";
+inline constexpr std::string_view kSettingsOpenForWriteFailed =
+    "ファイルのオープンに失敗しました。";
 inline constexpr std::string_view kSettingsSaved = "設定内容を保存しました。";
 inline constexpr std::string_view kSettingsCannotOpen = "設定ファイルが開けません。";
 inline constexpr std::string_view kSettingsPreviousVersion = "旧バージョンの設定ファイルです。";

@@ -11,6 +11,8 @@ namespace rowsmith {
 int32_t ParseInt32(std::string_view text);
 
 // A count box's value: ParseInt32 widened with its sign. "12abc" -> 12, "" -> 0.
-inline int64_t ParseCount(std::string_view text) { return ParseInt32(text); }
+inline int64_t ParseCount(std::string_view text) {
+  return ParseInt32(text);
+}
 
 }  // namespace rowsmith

@@ -12,9 +12,9 @@ namespace rowsmith::testing {
 
 struct HostCall {
   enum Kind { Message, Question, SizeText, ProgressRange, ProgressPos, ButtonCaption } kind;
-  std::string text;           // message, question, size text or caption (UTF-8)
+  std::string text;  // message, question, size text or caption (UTF-8)
   MessageIcon icon = MessageIcon::Information;
-  int low = 0, high = 0;      // progress range, or position in `low`
+  int low = 0, high = 0;  // progress range, or position in `low`
 
   bool operator==(const HostCall&) const = default;
 };
@@ -37,7 +37,9 @@ class ScriptedHost : public RunHost {
     answers_.pop_front();
     return yes;
   }
-  void SetSizeText(std::string_view text) override { Record({HostCall::SizeText, std::string(text)}); }
+  void SetSizeText(std::string_view text) override {
+    Record({HostCall::SizeText, std::string(text)});
+  }
   void SetProgressRange(int low, int high) override {
     Record({HostCall::ProgressRange, {}, MessageIcon::Information, low, high});
   }

@@ -18,7 +18,8 @@ TEST(Cp932, RefusesWhatItCannotHold) {
   EXPECT_FALSE(Utf8ToCp932("\xFF").has_value());
   EXPECT_FALSE(Cp932ToUtf8("\x81").has_value());  // lead byte without trail
   // Look-alikes that would be stored as another character.
-  for (const char* folded : {"—", "〜", "¥", "‖"}) EXPECT_FALSE(Utf8ToCp932(folded).has_value()) << folded;
+  for (const char* folded : {"—", "〜", "¥", "‖"})
+    EXPECT_FALSE(Utf8ToCp932(folded).has_value()) << folded;
   EXPECT_TRUE(Utf8ToCp932("～―").has_value());
 }
 
