@@ -1,7 +1,8 @@
 # Every target installs what it needs first, so a fresh Debian machine needs only `make`.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps build test package run bench asan tsan clean
+.PHONY: deps build test package run bench asan tsan fuzz format-check clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +34,18 @@ tsan: deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS) -L threads
+
+# Each fuzz target for FUZZ_SECONDS, one after the other (clang and libFuzzer).
+fuzz: deps
+	@scripts/install-deps fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
+
+# Fails on any difference between the sources and clang-format's layout.
+format-check: deps
+	@scripts/install-deps format
+	scripts/check-format
 
 clean:
 	rm -rf build
