@@ -32,7 +32,7 @@ asan: deps
 
 tsan: deps
 	cmake --preset tsan
-	cmake --build --preset tsan -j $(JOBS)
+	cmake --build --preset tsan -j $(JOBS) --target thread_tests
 	ctest --preset tsan -j $(JOBS) -L threads
 
 # Each fuzz target for FUZZ_SECONDS, one after the other (clang and libFuzzer).

@@ -1,5 +1,7 @@
 #include "cli/cancel_on_interrupt.h"
 
+#include <cerrno>
+
 #include "platform/stop_request.h"
 
 namespace rowsmith {
@@ -13,10 +15,12 @@ static_assert(std::atomic<std::atomic<int32_t>*>::is_always_lock_free);
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnCancelSignal(int signalNumber) {
+  const int interruptedErrno = errno;  // the code it interrupts may be about to read errno
   int none = 0;
   g_signal.compare_exchange_strong(none, signalNumber);
   if (std::atomic<int32_t>* busy = g_busy.load()) busy->store(0);
   RaiseStopRequest(signalNumber);
+  errno = interruptedErrno;
 }
 
 }  // namespace
