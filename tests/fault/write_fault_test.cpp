@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 
@@ -148,7 +150,12 @@ TEST_F(WriteFaultTest, ASaveReplacesTheFileWholeOrLeavesTheOldOne) {
 // The built command under the shim: a full disk and a failing close end it
 // with status 1 and the messages, never "作成しました".
 TEST_F(WriteFaultTest, TheBatchCommandReportsAFullDiskAndAFailingClose) {
-  for (const char* fault : {"enospc:1572869", "close"}) {
+  struct BatchCase {
+    const char* fault;
+    int error;  // the reason the command names
+  };
+  for (BatchCase c : {BatchCase{"enospc:1572869", ENOSPC}, BatchCase{"close", EIO}}) {
+    const char* fault = c.fault;
     SCOPED_TRACE(fault);
     const fs::path folder = CaseFolder(std::string("batch_") + fault, "none");
     rowsmith::Setup setup;
@@ -165,8 +172,10 @@ TEST_F(WriteFaultTest, TheBatchCommandReportsAFullDiskAndAFailingClose) {
     Disarm();
 
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_EQ(result.err,
-              std::string(msg::kWriteError) + "\n" + std::string(msg::kGenerationError) + "\n");
+    const std::string out = (folder / "out.csv").string();
+    EXPECT_EQ(result.err, "rowsmith-batch: " + std::string(msg::kWriteError) +
+                              "\nrowsmith-batch: " + out + ": " + std::strerror(c.error) +
+                              "\nrowsmith-batch: " + std::string(msg::kGenerationError) + "\n");
     const std::string file = testing::ReadFileBytes((folder / "out.csv").string());
     EXPECT_TRUE(testing::WriteToString(GEN_CSV_EASY, 100000, 5).starts_with(file));
     EXPECT_TRUE(file.ends_with("\r\n")) << file.size() << " bytes";
