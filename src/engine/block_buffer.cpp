@@ -12,7 +12,8 @@ BlockBuffer::~BlockBuffer() {
 
 bool BlockBuffer::Allocate(size_t blockBytes) {
   blockBytes_ = std::max<size_t>(blockBytes, 1);
-  storage_.reset(new (std::nothrow) char[2 * (blockBytes_ + kMaxPiece)]);
+  const size_t blocks = writeInBackground_ ? 2 : 1;
+  storage_.reset(new (std::nothrow) char[blocks * (blockBytes_ + kMaxPiece)]);
   if (!storage_) return false;
   UseBlock(storage_.get());
   return true;
@@ -47,7 +48,7 @@ void BlockBuffer::Spill() {
   const bool endsRecord = carried == unfinished;
   cursor_ = recordStart_ = start_;
   if (failed_ || ready == 0) return;
-  if (!writerTried_) {
+  if (!writerTried_ && writeInBackground_) {
     writerTried_ = true;
     writer_.emplace(sink_);
     if (!writer_->Start()) writer_.reset();

@@ -4,7 +4,8 @@
 // that outgrows the room left moves whole to the next block, so writes end on
 // record boundaries; only a record longer than the block streams through it in
 // pieces. Once a first block has filled, blocks are written on a thread of
-// their own while the next one is built in a second block.
+// their own while the next one is built in a second block, unless the caller
+// asks for every write on its own thread.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +23,10 @@ class BlockBuffer {
   // The most a writer may put at Room() in one go.
   static constexpr size_t kMaxPiece = 4096;
 
-  explicit BlockBuffer(ByteSink& sink) : sink_(sink) {}
+  // Without `writeInBackground` every block is written on the caller's thread
+  // and only one block is held.
+  explicit BlockBuffer(ByteSink& sink, bool writeInBackground = true)
+      : sink_(sink), writeInBackground_(writeInBackground) {}
   ~BlockBuffer();
 
   // False when the memory cannot be had. `blockBytes` is smaller only in tests.
@@ -88,7 +92,8 @@ class BlockBuffer {
   void NoteHandedOut(size_t size, bool endsRecord);
 
   ByteSink& sink_;
-  std::unique_ptr<char[]> storage_;  // two blocks of blockBytes + kMaxPiece
+  const bool writeInBackground_;
+  std::unique_ptr<char[]> storage_;  // one or two blocks of blockBytes + kMaxPiece
   size_t blockBytes_ = 0;
   char* start_ = nullptr;
   char* cursor_ = nullptr;

@@ -15,10 +15,10 @@ WriterStatus WriteShortLines(WriterContext& context, const char* block, int64_t 
     pending = 0;
     return !context.out.Failed();
   };
-  for (int64_t record = 1; record <= context.records; ++record) {
+  for (int64_t done = 1; done <= context.RecordCount(); ++done) {
     if (++pending == linesPerBlock && !writePending()) return WriterStatus::GEN_FAILED;
-    context.recordsDone = record;
-    if (!context.loop.AfterRecord(record))
+    context.recordsDone = done;
+    if (!context.loop.AfterRecord(done))
       return writePending() ? WriterStatus::GEN_CANCELLED : WriterStatus::GEN_FAILED;
   }
   return writePending() ? WriterStatus::GEN_DONE : WriterStatus::GEN_FAILED;
@@ -27,16 +27,16 @@ WriterStatus WriteShortLines(WriterContext& context, const char* block, int64_t 
 // Lines longer than the block: each line is written in pieces of fill, the last
 // piece ending in CR LF. `chunk` is `fillBytes` of fill followed by CR LF.
 WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes) {
-  const int64_t wholeChunks = context.columns / fillBytes;
-  const int64_t rest = context.columns % fillBytes;
-  for (int64_t record = 1; record <= context.records; ++record) {
+  const int64_t wholeChunks = context.shape.columns / fillBytes;
+  const int64_t rest = context.shape.columns % fillBytes;
+  for (int64_t done = 1; done <= context.RecordCount(); ++done) {
     for (int64_t k = 0; k < wholeChunks; ++k) {
       context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes), false);
     }
     context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + 2));
     if (context.out.Failed()) return WriterStatus::GEN_FAILED;
-    context.recordsDone = record;
-    if (!context.loop.AfterRecord(record)) return WriterStatus::GEN_CANCELLED;
+    context.recordsDone = done;
+    if (!context.loop.AfterRecord(done)) return WriterStatus::GEN_CANCELLED;
   }
   return WriterStatus::GEN_DONE;
 }
@@ -46,7 +46,7 @@ WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t f
 WriterStatus WriteConstantLines(WriterContext& context, char fill) {
   char* made = context.out.Storage();
   const int64_t capacity = static_cast<int64_t>(context.out.Capacity());
-  const int64_t lineBytes = context.columns + 2;
+  const int64_t lineBytes = context.shape.columns + 2;
   if (lineBytes > capacity) {
     const int64_t fillBytes = capacity - 2;
     std::memset(made, fill, static_cast<size_t>(fillBytes));

@@ -25,6 +25,19 @@ class CrtRandom {
   uint32_t State() const { return state_; }
   void SetState(uint32_t state) { state_ = state; }
 
+  // Moves on by `draws` draws without making them: a step is the affine map
+  // x -> a * x + c (mod 2^32), and the map of 2^k steps is that of 2^(k-1)
+  // applied twice, so any distance takes one squaring per bit.
+  void Discard(uint64_t draws) {
+    uint32_t stepMultiplier = kMultiplier;
+    uint32_t stepIncrement = kIncrement;
+    for (; draws != 0; draws >>= 1) {
+      if (draws & 1) state_ = state_ * stepMultiplier + stepIncrement;
+      stepIncrement = stepIncrement * stepMultiplier + stepIncrement;
+      stepMultiplier *= stepMultiplier;
+    }
+  }
+
  private:
   uint32_t state_ = 1;
 };

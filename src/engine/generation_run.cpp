@@ -3,6 +3,7 @@
 #include "engine/block_buffer.h"
 #include "engine/byte_sink.h"
 #include "engine/output_name.h"
+#include "engine/parallel_records.h"
 #include "engine/record_loop.h"
 #include "engine/run_checks.h"
 #include "engine/writer_context.h"
@@ -83,8 +84,10 @@ class GenerationSteps {
     wrote_ = true;
     host_.SetProgressRange(0, 100);
     RecordLoop loop(check_.records, busy_, host_);
-    WriterContext context{check_.records, check_.columns, setup_.items, env_.clock, out_, loop};
-    WriterStatus status = WriteRecords(setup_.genType, context);
+    WriterContext context{
+        {setup_.genType, check_.columns, setup_.items, env_.clock}, 1, check_.records, out_, loop};
+    const int threads = env_.threads > 0 ? env_.threads : DefaultThreadCount();
+    WriterStatus status = WriteRecordsOnThreads(context, threads);
     recordsDone_ = context.recordsDone;
     if (status == WriterStatus::GEN_FAILED) status = AfterFailedWrite();
     // A close that fails may have lost data that was accepted, and a file

@@ -58,6 +58,7 @@ struct RunEnvironment {
   const DriveMap& drives;
   const OutputOpener* opener = nullptr;
   OutputTarget target = {};
+  int threads = 0;  // threads building records; 0 for one per core
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

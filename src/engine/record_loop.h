@@ -1,7 +1,7 @@
 #pragma once
 // Progress and cancellation, record by record: position p goes to the host
-// when record p * (records / 100) is done, and the busy flag is read after
-// every record.
+// when record p * (records / 100) of the records being written is done, and
+// the busy flag is read after every record (or every chunk of records).
 #include <atomic>
 #include <cstdint>
 
@@ -18,10 +18,19 @@ class RecordLoop {
   // has been asked to stop.
   bool AfterRecord(int64_t record) {
     if (record == nextProgressRecord_) SendProgress();
-    return busy_.load(std::memory_order_relaxed) != 0;
+    return StillWanted();
+  }
+
+  // After the first `records` records are complete, when they are done a chunk
+  // at a time: every position passed is sent, in order.
+  bool AfterRecords(int64_t records) {
+    while (step_ > 0 && records >= nextProgressRecord_) SendProgress();
+    return StillWanted();
   }
 
  private:
+  bool StillWanted() const { return busy_.load(std::memory_order_relaxed) != 0; }
+
   void SendProgress() {
     host_.SetProgressPos(static_cast<int>(position_));
     ++position_;

@@ -81,8 +81,8 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
     }
     SilentHost host;
     RecordLoop loop(records, busy, host);
-    WriterContext context{records, columns, setup.items, clock, out, loop};
-    WriteRecords(setup.genType, context);
+    WriterContext context{{setup.genType, columns, setup.items, clock}, 1, records, out, loop};
+    WriteRecords(context);
   }  // the block writer's thread has ended here
   return preview;
 }

@@ -45,48 +45,31 @@ inline ItemTable Table(std::initializer_list<ItemDef> items) {
   return table;
 }
 
-// Runs the writer of `genType` into memory with a block of `blockBytes`.
-inline std::string WriteToString(int genType, int64_t records, int64_t columns,
-                                 const ItemTable& items = {},
-                                 size_t blockBytes = BlockBuffer::kBlockBytes) {
+// Runs the writer of `genType` for records first..last into memory with a
+// block of `blockBytes`.
+inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, int64_t columns,
+                                      const ItemTable& items = {},
+                                      size_t blockBytes = BlockBuffer::kBlockBytes) {
   FixedClock clock(kMarch5th2024);
   StringSink sink;
   BlockBuffer out(sink);
   if (!out.Allocate(blockBytes)) return "allocation failed";
   ScriptedHost host;
   std::atomic<int32_t> busy{1};
-  RecordLoop loop(records, busy, host);
-  WriterContext context{records, columns, items, clock, out, loop};
-  WriterStatus status = WriterStatus::GEN_FAILED;
-  switch (genType) {
-    case 1:
-      status = WriteCsvEasy(context);
-      break;
-    case 2:
-      status = WriteCsvQuoted(context);
-      break;
-    case 3:
-      status = WriteCsvBare(context);
-      break;
-    case 4:
-      status = WriteTextZero(context);
-      break;
-    case 5:
-      status = WriteTextSpace(context);
-      break;
-    case 6:
-      status = WriteTextRandom(context);
-      break;
-    case 7:
-      status = WriteTextItems(context);
-      break;
-    default:
-      return "no writer for GenType " + std::to_string(genType);
-  }
+  RecordLoop loop(last - first + 1, busy, host);
+  WriterContext context{{genType, columns, items, clock}, first, last, out, loop};
+  WriterStatus status = WriteRecords(context);
   if (status != WriterStatus::GEN_DONE) {
     return "writer result " + std::to_string(static_cast<int>(status));
   }
   return sink.bytes;
+}
+
+// The whole run of `genType` into memory.
+inline std::string WriteToString(int genType, int64_t records, int64_t columns,
+                                 const ItemTable& items = {},
+                                 size_t blockBytes = BlockBuffer::kBlockBytes) {
+  return WriteRangeToString(genType, 1, records, columns, items, blockBytes);
 }
 
 }  // namespace rowsmith::testing

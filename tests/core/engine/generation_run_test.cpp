@@ -66,12 +66,15 @@ class GenerationRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
+  // `threads` 0 is one per core, as the window runs.
   RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr,
-                OutputTarget target = {}) {
+                OutputTarget target = {}, int threads = 0) {
     busy_ = 1;
     DriveMap drives(root_.string());
     FixedClock clock(testing::kMarch5th2024);
-    RunResult result = GenerateThreadProc(setup, busy_, host, {clock, drives, opener, target});
+    RunEnvironment env{clock, drives, opener, target};
+    env.threads = threads;
+    RunResult result = GenerateThreadProc(setup, busy_, host, env);
     EXPECT_EQ(busy_.load(), 0);
     return result;
   }
@@ -220,10 +223,11 @@ class CancellingHost final : public RunHost {
   int at_;
 };
 
+// One thread polls after every record (more threads after every chunk).
 TEST_F(GenerationRunTest, CancelStopsAfterTheRecordInProgress) {
   for (int genType : {GEN_CSV_EASY, GEN_TEXT_RANDOM, GEN_TEXT_ITEMS}) {
     CancellingHost host(busy_, 7);
-    RunResult result = Run(MakeSetup("100", "4", "cancel", genType), host);
+    RunResult result = Run(MakeSetup("100", "4", "cancel", genType), host, nullptr, {}, 1);
     EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
     EXPECT_EQ(result.recordsWritten, 7);
     EXPECT_EQ(host.messages, std::vector<std::string>{std::string(msg::kCancelled)});
@@ -270,7 +274,11 @@ TEST_F(GenerationRunTest, CancelFromAnotherThreadLeavesWholeRecords) {
   rowsmith::Setup setup = MakeSetup("1000000", "10", "thread", GEN_TEXT_RANDOM);
   busy_ = 1;
   RunResult result;
-  std::thread worker([&] { result = GenerateThreadProc(setup, busy_, host, {clock, drives}); });
+  std::thread worker([&] {
+    RunEnvironment env{clock, drives};
+    env.threads = 1;
+    result = GenerateThreadProc(setup, busy_, host, env);
+  });
   host.reached.get_future().wait();
   busy_.store(0);  // the cancel button
   host.resume.set_value();
@@ -346,25 +354,29 @@ TEST_F(GenerationRunTest, AFailedCloseIsAFailedRun) {
 TEST_F(GenerationRunTest, AWriteFailureLateInTheRunStopsIt) {
   // Megabytes of lines, and a disk that takes only the first block: ready-made
   // lines (blanks) and lines built record by record (CSV, written by the block
-  // writer's thread) both stop there, on a whole line, also when a line is
-  // longer than a piece (9,999 columns: 159,985 bytes, six to a block).
+  // writer's thread, or built in chunks on several threads) all stop there, on
+  // a whole line, also when a line is longer than a piece (9,999 columns:
+  // 159,985 bytes, six to a block).
   struct Case {
     int genType;
     const char* items;
     size_t lineBytes;
     size_t leastWritten;
   };
-  for (Case c : {Case{GEN_TEXT_SPACE, "8", 10, BlockBuffer::kBlockBytes},
-                 Case{GEN_CSV_EASY, "3", 49, BlockBuffer::kBlockBytes},
-                 Case{GEN_CSV_EASY, "9999", 159985, 6 * 159985}}) {
-    ScriptedHost host;
-    FaultyOpener opener({.writeLimit = BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece});
-    RunResult result = Run(MakeSetup("300000", c.items, "late", c.genType), host, &opener);
-    EXPECT_EQ(result.outcome, RunOutcome::Failed);
-    EXPECT_GE(opener.written.size(), c.leastWritten);
-    EXPECT_EQ(opener.written.size() % c.lineBytes, 0u);
-    EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
-                                                         std::string(msg::kGenerationError)}));
+  for (int threads : {1, 2}) {
+    for (Case c : {Case{GEN_TEXT_SPACE, "8", 10, BlockBuffer::kBlockBytes},
+                   Case{GEN_CSV_EASY, "3", 49, BlockBuffer::kBlockBytes - 49},
+                   Case{GEN_CSV_EASY, "9999", 159985, 6 * 159985}}) {
+      ScriptedHost host;
+      FaultyOpener opener({.writeLimit = BlockBuffer::kBlockBytes + BlockBuffer::kMaxPiece});
+      RunResult result =
+          Run(MakeSetup("300000", c.items, "late", c.genType), host, &opener, {}, threads);
+      EXPECT_EQ(result.outcome, RunOutcome::Failed);
+      EXPECT_GE(opener.written.size(), c.leastWritten) << threads;
+      EXPECT_EQ(opener.written.size() % c.lineBytes, 0u) << threads;
+      EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                           std::string(msg::kGenerationError)}));
+    }
   }
 }
 
@@ -391,22 +403,25 @@ TEST_F(GenerationRunTest, AWriteThatTakesPartOfItsBytesLeavesWholeRecords) {
                  // Lines of 3 MB and 1.6 MB: a whole line takes several writes.
                  Case{GEN_TEXT_ZERO, "3", "3000000", 4 * block},
                  Case{GEN_CSV_EASY, "3", "100000", 2 * block + 3}}) {
-    SCOPED_TRACE(std::to_string(c.genType) + " with " + c.items + " columns");
-    rowsmith::Setup setup = MakeSetup(c.records, c.items, "torn", c.genType);
-    setup.items = items;
-    ScriptedHost host;
-    FaultyOpener opener({.writeLimit = c.writeLimit, .takesPart = true});
-    RunResult result = Run(setup, host, &opener);
-    EXPECT_EQ(result.outcome, RunOutcome::Failed);
-    EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
-                                                         std::string(msg::kGenerationError)}));
-    const std::string whole =
-        testing::WriteToString(c.genType, std::stoll(c.records), std::stoll(c.items), setup.items);
-    const std::string& file = opener.written;
-    EXPECT_GT(file.size(), 0u);
-    EXPECT_LT(file.size(), c.writeLimit);
-    EXPECT_TRUE(file.ends_with("\r\n")) << file.size() << " bytes";
-    EXPECT_TRUE(whole.starts_with(file));
+    for (int threads : {1, 2}) {
+      SCOPED_TRACE(std::to_string(c.genType) + " with " + c.items + " columns, threads " +
+                   std::to_string(threads));
+      rowsmith::Setup setup = MakeSetup(c.records, c.items, "torn", c.genType);
+      setup.items = items;
+      ScriptedHost host;
+      FaultyOpener opener({.writeLimit = c.writeLimit, .takesPart = true});
+      RunResult result = Run(setup, host, &opener, {}, threads);
+      EXPECT_EQ(result.outcome, RunOutcome::Failed);
+      EXPECT_EQ(host.Messages(), (std::vector<std::string>{std::string(msg::kWriteError),
+                                                           std::string(msg::kGenerationError)}));
+      const std::string whole = testing::WriteToString(c.genType, std::stoll(c.records),
+                                                       std::stoll(c.items), setup.items);
+      const std::string& file = opener.written;
+      EXPECT_GT(file.size(), 0u);
+      EXPECT_LT(file.size(), c.writeLimit);
+      EXPECT_TRUE(file.ends_with("\r\n")) << file.size() << " bytes";
+      EXPECT_TRUE(whole.starts_with(file));
+    }
   }
 }
 

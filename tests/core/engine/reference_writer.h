@@ -16,6 +16,17 @@ inline std::string Printf(const char* format, auto... values) {
   return std::string(text, static_cast<size_t>(n));
 }
 
+// Every kind of item, numbers above and below the columns, a repeated number
+// and a long text: the table the writers are checked with.
+inline ItemTable MixedItems() {
+  return Table({Item(1, DT_SERIAL, 8, 1, 1), Item(3, DT_PHONE), Item(4, DT_POSTAL),
+                Item(5, DT_PREFECTURE), Item(6, DT_HIRAGANA), Item(7, DT_DATE1),
+                Item(9, DT_SERIAL_FIXED, 3, 990, 7), Item(9, DT_PHONE), Item(10, DT_FULL_ALNUM),
+                Item(12, DT_STRING, 0, 0, 0, std::string(127, 's')), Item(13, DT_DATETIME2),
+                Item(10001, DT_HALF_KANA), Item(20000, DT_KATAKANA), Item(40000, DT_POSTAL),
+                Item(0, DT_PHONE)});
+}
+
 // Values at the fixed clock of the tests; serial parameters must be non-negative.
 inline std::string ReferenceValue(const ItemDef& item, uint64_t r) {
   switch (item.nTypeNo) {

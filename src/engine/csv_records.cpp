@@ -1,0 +1,96 @@
+// CSV records: every column a default cell (GenType 1), or item values where
+// items are defined, with or without quotes (GenTypes 2 and 3).
+#include <optional>
+
+#include "engine/column_plan.h"
+#include "engine/default_cells.h"
+#include "engine/field_value.h"
+#include "engine/record_builder.h"
+#include "model/gen_type.h"
+
+namespace rowsmith {
+namespace {
+
+// Default cells made once per run take at most this much memory in all; the
+// rest are appended cell by cell.
+constexpr size_t kMadeCellsBudget = size_t{1} << 20;
+
+// A stretch of a CSV line: the default cells of columns first..last, or the
+// one column of an item.
+struct CsvSegment {
+  int64_t first;
+  int64_t last;
+  int32_t itemIndex;  // -1 for default cells
+  std::optional<MadeDefaultCells> made;
+};
+
+std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64_t columns,
+                                   bool quoted) {
+  std::vector<CsvSegment> segments;
+  size_t budget = kMadeCellsBudget;
+  auto addDefaultCells = [&](int64_t first, int64_t last) {
+    if (first > last) return;
+    auto made = MadeDefaultCells::Make(first, last, quoted, budget);
+    if (made) budget -= made->Size();
+    segments.push_back({first, last, -1, std::move(made)});
+  };
+  int64_t next = 1;
+  for (const PlannedColumn& planned : plan) {
+    addDefaultCells(next, planned.column - 1);
+    segments.push_back({planned.column, planned.column, planned.itemIndex, std::nullopt});
+    next = planned.column + 1;
+  }
+  addDefaultCells(next, columns);
+  return segments;
+}
+
+class CsvRecordBuilder final : public RecordBuilder {
+ public:
+  CsvRecordBuilder(const RecordShape& shape, const std::vector<PlannedColumn>& plan, bool quoted)
+      : segments_(LayOutLine(plan, shape.columns, quoted)),
+        values_(shape.items, shape.clock),
+        quoted_(quoted) {}
+
+  void Build(int64_t record, BlockBuffer& out) override {
+    if (record != nextRecord_) recordDigits_.Set(static_cast<uint64_t>(record));
+    for (CsvSegment& segment : segments_) {
+      if (segment.itemIndex < 0) {
+        if (segment.made) {
+          segment.made->AppendTo(recordDigits_, out);
+        } else {
+          AppendDefaultCells(recordDigits_, segment.first, segment.last, quoted_, out);
+        }
+        continue;
+      }
+      char* at = out.Room(2);
+      if (segment.first > 1) *at++ = ',';
+      if (quoted_) *at++ = '"';
+      out.AdvanceTo(at);
+      values_.AppendFieldValue(static_cast<uint64_t>(record), segment.itemIndex, out);
+      if (quoted_) out.Append('"');
+    }
+    out.Append("\r\n", 2);
+    recordDigits_.Increment();
+    nextRecord_ = record + 1;
+  }
+
+ private:
+  std::vector<CsvSegment> segments_;
+  FieldValueGenerator values_;
+  const bool quoted_;
+  RecordDigits recordDigits_{1};
+  int64_t nextRecord_ = 1;
+};
+
+}  // namespace
+
+// GenType 1 has no items: every column is a default cell.
+std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape) {
+  const bool quoted = shape.genType != GEN_CSV_BARE;
+  const std::vector<PlannedColumn> plan = shape.genType == GEN_CSV_EASY
+                                              ? std::vector<PlannedColumn>{}
+                                              : PlanColumns(shape.items, shape.columns);
+  return std::make_unique<CsvRecordBuilder>(shape, plan, quoted);
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,202 @@
+#include "engine/parallel_records.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/byte_sink.h"
+#include "model/gen_type.h"
+
+namespace rowsmith {
+namespace {
+
+// A chunk is about this many bytes of records.
+constexpr size_t kChunkBytes = size_t{1} << 20;
+// Longer records are built on one thread, so that a chunk stays near a block.
+constexpr size_t kMaxThreadedRecordBytes = kChunkBytes / 4;
+// Default cells are at most 20 bytes; a longer line is never measured.
+constexpr int64_t kMaxThreadedColumns = static_cast<int64_t>(kMaxThreadedRecordBytes) / 20;
+// Chunks built ahead of the writer, per worker: enough to keep every worker
+// busy while the writer waits for the oldest.
+constexpr int kChunksPerWorker = 2;
+
+class AppendingSink final : public ByteSink {
+ public:
+  bool Write(const char* data, size_t size) override {
+    target->append(data, size);
+    return true;
+  }
+  std::string* target = nullptr;
+};
+
+// What one worker builds with: made before any thread starts, so that a lack
+// of memory only means fewer workers.
+struct Worker {
+  std::unique_ptr<RecordBuilder> builder;
+  AppendingSink sink;
+  BlockBuffer out{sink, false};
+  std::thread thread;
+};
+
+struct Slot {
+  std::string bytes;
+  int64_t chunk = -1;  // the chunk `bytes` holds, once it is complete
+};
+
+class ChunkedRun {
+ public:
+  ChunkedRun(WriterContext& context, int64_t chunkRecords)
+      : context_(context),
+        chunkRecords_(chunkRecords),
+        chunks_((context.RecordCount() + chunkRecords - 1) / chunkRecords) {}
+
+  ~ChunkedRun() { StopWorkers(); }
+
+  // Prepares and starts up to `count` workers; false when none could start.
+  bool StartWorkers(int count) {
+    for (int k = 0; k < count; ++k) {
+      auto worker = std::make_unique<Worker>();
+      worker->builder = MakeRecordBuilder(context_.shape);
+      if (!worker->builder || !worker->out.Allocate(kChunkBytes)) break;
+      workers_.push_back(std::move(worker));
+    }
+    slots_.resize(workers_.size() * kChunksPerWorker);
+    for (auto& worker : workers_) {
+      try {
+        worker->thread = std::thread(&ChunkedRun::Work, this, std::ref(*worker));
+      } catch (const std::system_error&) {
+        break;
+      }
+      ++started_;
+    }
+    return started_ > 0;
+  }
+
+  WriterStatus WriteInOrder() {
+    for (int64_t chunk = 0; chunk < chunks_; ++chunk) {
+      Slot& slot = SlotOf(chunk);
+      {
+        std::unique_lock lock(mutex_);
+        chunkDone_.wait(lock, [&] { return slot.chunk == chunk; });
+      }
+      context_.out.WriteThrough(slot.bytes.data(), slot.bytes.size());
+      {
+        std::lock_guard lock(mutex_);
+        slot.chunk = -1;
+        written_ = chunk + 1;
+      }
+      slotFree_.notify_all();
+      if (context_.out.Failed()) return WriterStatus::GEN_FAILED;
+      context_.recordsDone = std::min(written_ * chunkRecords_, context_.RecordCount());
+      if (!context_.loop.AfterRecords(context_.recordsDone)) return WriterStatus::GEN_CANCELLED;
+    }
+    return WriterStatus::GEN_DONE;
+  }
+
+ private:
+  Slot& SlotOf(int64_t chunk) { return slots_[static_cast<size_t>(chunk) % slots_.size()]; }
+
+  void Work(Worker& worker) {
+    for (;;) {
+      int64_t chunk;
+      {
+        std::unique_lock lock(mutex_);
+        // A chunk's slot is free once the chunk that last used it is written.
+        slotFree_.wait(lock, [&] {
+          return stopping_ || next_ >= chunks_ ||
+                 next_ < written_ + static_cast<int64_t>(slots_.size());
+        });
+        if (stopping_ || next_ >= chunks_) return;
+        chunk = next_++;
+      }
+      Slot& slot = SlotOf(chunk);
+      slot.bytes.clear();
+      worker.sink.target = &slot.bytes;
+      const int64_t first = context_.first + chunk * chunkRecords_;
+      const int64_t last = std::min(first + chunkRecords_ - 1, context_.last);
+      for (int64_t record = first; record <= last; ++record) {
+        worker.builder->Build(record, worker.out);
+        worker.out.EndRecord();
+      }
+      worker.out.Flush();
+      {
+        std::lock_guard lock(mutex_);
+        slot.chunk = chunk;
+      }
+      chunkDone_.notify_all();
+    }
+  }
+
+  void StopWorkers() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    slotFree_.notify_all();
+    for (auto& worker : workers_) {
+      if (worker->thread.joinable()) worker->thread.join();
+    }
+  }
+
+  WriterContext& context_;
+  const int64_t chunkRecords_;
+  const int64_t chunks_;
+  std::vector<std::unique_ptr<Worker>> workers_;
+  int started_ = 0;
+  std::vector<Slot> slots_;
+
+  std::mutex mutex_;
+  std::condition_variable slotFree_;   // workers wait for a slot
+  std::condition_variable chunkDone_;  // the writer waits for the next chunk
+  int64_t next_ = 0;                   // the next chunk to build
+  int64_t written_ = 0;                // chunks written
+  bool stopping_ = false;
+};
+
+// The length of record `first`, which sets how many records make a chunk.
+size_t MeasureRecord(const WriterContext& context) {
+  AppendingSink sink;
+  std::string bytes;
+  sink.target = &bytes;
+  BlockBuffer out(sink, false);
+  if (!out.Allocate(kChunkBytes)) return 0;
+  MakeRecordBuilder(context.shape)->Build(context.first, out);
+  out.Flush();
+  return bytes.size();
+}
+
+bool BuildsOnThreads(const RecordShape& shape) {
+  switch (shape.genType) {
+    case GEN_TEXT_ZERO:
+    case GEN_TEXT_SPACE:
+      return false;
+    case GEN_TEXT_ITEMS:
+      return true;  // as long as its items, whatever the positions
+    default:
+      return shape.columns <= kMaxThreadedColumns;
+  }
+}
+
+}  // namespace
+
+WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
+  if (threads <= 1 || !BuildsOnThreads(context.shape)) return WriteRecords(context);
+  const size_t recordBytes = MeasureRecord(context);
+  if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
+  const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
+  ChunkedRun run(context, chunkRecords);
+  if (!run.StartWorkers(threads)) return WriteRecords(context);
+  WriterStatus status = run.WriteInOrder();
+  if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;
+  return status;
+}
+
+int DefaultThreadCount() {
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,21 @@
+#pragma once
+// Records built on worker threads a chunk at a time and written in order by
+// the calling thread, so the output is the same as one thread makes and the
+// file holds whole records at every moment.
+#include "engine/writer_context.h"
+
+namespace rowsmith {
+
+// Writes records first..last of the run with `threads` threads building and
+// the caller writing. With one thread, for runs that gain nothing from more
+// (constant lines, which are never built one by one), for records too long to
+// hold a few at a time in memory, and when no thread can be had, it is
+// WriteRecords on the caller's thread. Progress and the cancel poll come after
+// every chunk (about a block of records); a failed write stops the run at the
+// chunk it happened in.
+WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads);
+
+// One per core.
+int DefaultThreadCount();
+
+}  // namespace rowsmith

@@ -1,0 +1,41 @@
+#pragma once
+// The bytes of one record, made from the set-up and the record number alone.
+// Any record can be built first, with exactly the bytes it has in the whole
+// run, so a run can start anywhere and its records can be built on several
+// threads, or several machines, and joined in order.
+#include <cstdint>
+#include <memory>
+
+#include "engine/block_buffer.h"
+#include "model/item_table.h"
+#include "platform/clock.h"
+
+namespace rowsmith {
+
+// What fixes the bytes of every record of a run.
+struct RecordShape {
+  int genType;      // a valid GenType
+  int64_t columns;  // nItemCount: columns, characters or item positions; at least 1
+  const ItemTable& items;
+  const Clock& clock;
+};
+
+class RecordBuilder {
+ public:
+  virtual ~RecordBuilder() = default;
+  // Appends record `record` (1-based) whole, line end included. Records in
+  // ascending order one after another are cheapest; any order is allowed.
+  virtual void Build(int64_t record, BlockBuffer& out) = 0;
+};
+
+// A builder of its own for each thread: builders keep state between records.
+// `shape` and what it refers to must outlive the builder.
+std::unique_ptr<RecordBuilder> MakeRecordBuilder(const RecordShape& shape);
+
+// One builder per kind of record.
+std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape);
+std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill);
+std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape);
+std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape);
+
+}  // namespace rowsmith

@@ -1,0 +1,97 @@
+// Text records: lines of zeros or blanks, of random characters, and of item
+// values placed one after another.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/column_plan.h"
+#include "engine/field_value.h"
+#include "engine/random_text.h"
+#include "engine/record_builder.h"
+
+namespace rowsmith {
+namespace {
+
+void AppendLineEnd(BlockBuffer& out) {
+  out.Append("\r\n", 2);
+}
+
+// Calls `fill(at, piece)` for pieces of at most kMaxPiece that together make
+// `count` bytes, then ends the line.
+template <class Fill>
+void AppendLineInPieces(int64_t count, BlockBuffer& out, Fill&& fill) {
+  for (int64_t left = count; left > 0;) {
+    size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
+    fill(out.Room(piece), piece);
+    out.Advance(piece);
+    left -= static_cast<int64_t>(piece);
+  }
+  AppendLineEnd(out);
+}
+
+class FillRecordBuilder final : public RecordBuilder {
+ public:
+  FillRecordBuilder(int64_t columns, char fill) : columns_(columns), fill_(fill) {}
+
+  void Build(int64_t, BlockBuffer& out) override {
+    AppendLineInPieces(columns_, out, [this](char* at, size_t n) { std::memset(at, fill_, n); });
+  }
+
+ private:
+  const int64_t columns_;
+  const char fill_;
+};
+
+// One draw per character through the whole run: record r starts at draw
+// (r - 1) * columns + 1.
+class RandomTextRecordBuilder final : public RecordBuilder {
+ public:
+  explicit RandomTextRecordBuilder(int64_t columns) : columns_(columns) {}
+
+  void Build(int64_t record, BlockBuffer& out) override {
+    if (record != nextRecord_) {
+      random_.SetState(CrtRandom().State());
+      random_.Discard(static_cast<uint64_t>(record - 1) * static_cast<uint64_t>(columns_));
+    }
+    AppendLineInPieces(columns_, out,
+                       [this](char* at, size_t n) { FillRandomText(random_, at, n); });
+    nextRecord_ = record + 1;
+  }
+
+ private:
+  const int64_t columns_;
+  CrtRandom random_;
+  int64_t nextRecord_ = 1;
+};
+
+class ItemTextRecordBuilder final : public RecordBuilder {
+ public:
+  explicit ItemTextRecordBuilder(const RecordShape& shape)
+      : plan_(PlanColumns(shape.items, shape.columns)), values_(shape.items, shape.clock) {}
+
+  void Build(int64_t record, BlockBuffer& out) override {
+    for (const PlannedColumn& planned : plan_) {
+      values_.AppendFieldValue(static_cast<uint64_t>(record), planned.itemIndex, out);
+    }
+    AppendLineEnd(out);
+  }
+
+ private:
+  const std::vector<PlannedColumn> plan_;
+  FieldValueGenerator values_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill) {
+  return std::make_unique<FillRecordBuilder>(shape.columns, fill);
+}
+
+std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape) {
+  return std::make_unique<RandomTextRecordBuilder>(shape.columns);
+}
+
+std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape) {
+  return std::make_unique<ItemTextRecordBuilder>(shape);
+}
+
+}  // namespace rowsmith
