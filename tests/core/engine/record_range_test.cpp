@@ -7,6 +7,7 @@
 #include "engine/crt_random.h"
 #include "engine/record_builder.h"
 #include "engine_test_util.h"
+#include "model/gen_type.h"
 #include "reference_writer.h"
 
 namespace rowsmith {
