@@ -1,14 +1,15 @@
 // Times one generation run written through the real engine, for bench/run-bench.
-// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH
+// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]
+// THREADS 0 is one per core; PART of PARTS writes only that part of the records;
+// ITEMSET is "mixed" (ten items, the default) or "japanese" (six columns).
 // Prints "<bytes> <seconds>" on stdout.
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/byte_sink.h"
 #include "engine/generation_run.h"
 #include "model/data_type.h"
 #include "platform/cp932.h"
@@ -61,13 +62,52 @@ ItemTable MixedItems() {
   return items;
 }
 
+// The real output, counting what is written (also to /dev/null).
+class CountingOpener final : public OutputOpener {
+ public:
+  std::unique_ptr<OutputStream> Open(const std::string& nativePath) const override {
+    struct Counting final : OutputStream {
+      Counting(std::unique_ptr<OutputStream> file, uint64_t& bytes)
+          : file(std::move(file)), bytes(bytes) {}
+      bool Write(const char* data, size_t size) override {
+        bytes += size;
+        return file->Write(data, size);
+      }
+      bool Close() override { return file->Close(); }
+      std::unique_ptr<OutputStream> file;
+      uint64_t& bytes;
+    };
+    std::unique_ptr<OutputStream> file = OpenOutputFile(nativePath);
+    if (!file) return nullptr;
+    return std::make_unique<Counting>(std::move(file), bytes);
+  }
+  mutable uint64_t bytes = 0;
+};
+
+// The six columns Japanese testers ask for most: 連番(9,1,1), 電話番号, 郵便番号,
+// 都道府県, 日付1 (YYYY/MM/DD) and ひらがな.
+ItemTable JapaneseItems() {
+  ItemTable items;
+  int32_t itemNo = 1;
+  for (int32_t type : {DT_SERIAL, DT_PHONE, DT_POSTAL, DT_PREFECTURE, DT_DATE1, DT_HIRAGANA}) {
+    items.Add(Item(itemNo++, type, type == DT_SERIAL ? 9 : 0));
+  }
+  return items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH\n", argv[0]);
+  if (argc < 5 || argc > 9 || argc == 7) {
+    std::fprintf(stderr,
+                 "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]\n",
+                 argv[0]);
     return 2;
   }
+  const int threads = argc > 5 ? std::atoi(argv[5]) : 0;
+  RunPart part;
+  if (argc > 7) part = {std::atoll(argv[6]), std::atoll(argv[7])};
+  const std::string itemSet = argc > 8 ? argv[8] : "mixed";
   Setup setup;
   setup.genType = std::atoi(argv[1]);
   setup.itemCountText = argv[2];
@@ -75,7 +115,7 @@ int main(int argc, char** argv) {
   setup.outputNameText = argv[4];
   if (setup.genType == GEN_CSV_QUOTED || setup.genType == GEN_CSV_BARE ||
       setup.genType == GEN_TEXT_ITEMS) {
-    setup.items = MixedItems();
+    setup.items = itemSet == "japanese" ? JapaneseItems() : MixedItems();
   }
 
   QuietHost host;
@@ -83,13 +123,14 @@ int main(int argc, char** argv) {
   DriveMap drives("/");
   std::atomic<int32_t> busy{1};
   auto start = std::chrono::steady_clock::now();
-  RunResult result = GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives});
+  CountingOpener opener;
+  RunEnvironment env{clock, drives, &opener};
+  env.threads = threads;
+  env.part = part;
+  RunResult result = GenerateThreadProc(setup, busy, host, env);
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (result.outcome != RunOutcome::Done) return 1;
 
-  struct stat st {};
-  long long bytes = 0;
-  if (stat(result.completedName.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes = st.st_size;
-  std::printf("%lld %.6f\n", bytes, seconds);
+  std::printf("%llu %.6f\n", static_cast<unsigned long long>(opener.bytes), seconds);
   return 0;
 }

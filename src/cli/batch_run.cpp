@@ -12,6 +12,7 @@
 #include "cli/reporting_opener.h"
 #include "cli/terminal_host.h"
 #include "engine/generation_run.h"
+#include "engine/output_name.h"
 #include "model/messages.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -73,6 +74,12 @@ int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
+  const PartChoice choice = ChoosePart(options, std::getenv("JOB_COMPLETION_INDEX"));
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "rowsmith-batch: %s\n", choice.error.c_str());
+    return kExitUsage;
+  }
+
   const bool stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
   TerminalSettings terminal;
   terminal.canAsk = stderrIsTerminal && ::isatty(STDIN_FILENO) == 1;
@@ -94,14 +101,23 @@ int RunBatch(const BatchOptions& options) {
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
+  if (!options.output && options.parts && !setup.outputNameText.empty()) {
+    setup.outputNameText =
+        PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);
+  }
   if (interrupt.Interrupted()) return cancelled();
 
-  SystemClock clock;
+  SystemClock systemClock;
+  std::optional<FixedClock> fixedClock;
+  if (options.now) fixedClock.emplace(*options.now);
+  const Clock& clock = fixedClock ? static_cast<const Clock&>(*fixedClock) : systemClock;
   DriveMap drives = DriveMap::ForCurrentUser();
   ReportingOpener opener(reasons);
   const OutputTarget target = TargetOf(options);
-  RunResult result =
-      GenerateThreadProc(setup, busy, host, RunEnvironment{clock, drives, &opener, target});
+  RunEnvironment env{clock, drives, &opener, target};
+  env.threads = options.threads;
+  env.part = choice.part;
+  RunResult result = GenerateThreadProc(setup, busy, host, env);
   if (result.outcome == RunOutcome::Declined) {
     if (interrupt.Interrupted()) return cancelled();
     const std::string name = target.kind == OutputTarget::Kind::ExactPath

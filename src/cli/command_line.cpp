@@ -1,7 +1,9 @@
 #include "cli/command_line.h"
 
+#include <charconv>
 #include <vector>
 
+#include "cli/now_argument.h"
 #include "engine/record_preview.h"
 
 namespace rowsmith {
@@ -19,6 +21,9 @@ std::optional<int64_t> PreviewCountOf(std::string_view text) {
   if (count < 1 || count > kMaxPreviewRecords) return std::nullopt;
   return count;
 }
+
+constexpr int64_t kMaxThreads = 1024;
+constexpr int64_t kMaxParts = 1000000;
 
 class ArgumentParser {
  public:
@@ -41,6 +46,7 @@ class ArgumentParser {
     }
     if (!result_.error.empty() || result_.options.help || result_.options.version) return result_;
     CheckPreviewOptions();
+    if (result_.error.empty()) CheckPart();
     if (!result_.error.empty()) return result_;
     if (files.size() != 1) {
       Fail(files.empty() ? "no settings file given" : "more than one settings file given");
@@ -51,18 +57,27 @@ class ArgumentParser {
   }
 
  private:
+  void CheckPart() {
+    const BatchOptions& options = result_.options;
+    if (!options.part) return;
+    if (!options.parts) return Fail("--part needs --parts");
+    if (*options.part > *options.parts) {
+      Fail("--part " + std::to_string(*options.part) + " is past --parts " +
+           std::to_string(*options.parts));
+    }
+  }
+
   void LongOption(std::string_view text) {
     size_t equals = text.find('=');
     std::string_view name = text.substr(0, equals);
     std::optional<std::string_view> attached;
     if (equals != std::string_view::npos) attached = text.substr(equals + 1);
 
-    if (name == "output") {
-      if (attached) {
-        result_.options.output = std::string(*attached);
-      } else {
-        TakeOutputValue("--output");
-      }
+    if (name == "output" || name == "now" || name == "threads" || name == "parts" ||
+        name == "part") {
+      std::optional<std::string_view> value = attached;
+      if (!value) value = TakeValue("--" + std::string(name));
+      if (value) SetValue(name, *value);
       return;
     }
     if (name == "preview") return PreviewValue(attached);
@@ -77,6 +92,39 @@ class ArgumentParser {
     *flag = true;
   }
 
+  void SetValue(std::string_view name, std::string_view value) {
+    BatchOptions& options = result_.options;
+    if (name == "output") {
+      options.output = std::string(value);
+    } else if (name == "now") {
+      options.now = ParseNowArgument(value);
+      if (!options.now) {
+        Fail("invalid --now '" + std::string(value) +
+             "': give a real moment as \"YYYY-MM-DD HH:MM:SS\"");
+      }
+    } else if (name == "threads") {
+      std::optional<int64_t> threads = WholeNumber(name, value, kMaxThreads);
+      if (threads) options.threads = static_cast<int>(*threads);
+    } else if (name == "parts") {
+      options.parts = WholeNumber(name, value, kMaxParts);
+    } else {
+      options.part = WholeNumber(name, value, kMaxParts);
+    }
+  }
+
+  // A number from 1 to `most`, digits only.
+  std::optional<int64_t> WholeNumber(std::string_view name, std::string_view value, int64_t most) {
+    int64_t number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || value[0] == '+' || value[0] == '-' || error != std::errc() ||
+        end != value.data() + value.size() || number < 1 || number > most) {
+      Fail("invalid --" + std::string(name) + " '" + std::string(value) +
+           "': give a whole number from 1 to " + std::to_string(most));
+      return std::nullopt;
+    }
+    return number;
+  }
+
   void ShortOptions(std::string_view letters) {
     for (size_t i = 0; i < letters.size(); ++i) {
       switch (letters[i]) {
@@ -89,8 +137,8 @@ class ArgumentParser {
         case 'o':
           if (i + 1 < letters.size()) {
             result_.options.output = std::string(letters.substr(i + 1));
-          } else {
-            TakeOutputValue("-o");
+          } else if (std::optional<std::string_view> value = TakeValue("-o")) {
+            result_.options.output = std::string(*value);
           }
           return;
         default:
@@ -99,9 +147,11 @@ class ArgumentParser {
     }
   }
 
-  void TakeOutputValue(std::string_view option) {
-    if (next_ >= args_.size()) return Fail("option '" + std::string(option) + "' requires a path");
-    result_.options.output = std::string(args_[next_++]);
+  std::optional<std::string_view> TakeValue(const std::string& option) {
+    if (next_ < args_.size()) return args_[next_++];
+    const bool path = option == "-o" || option == "--output";
+    Fail("option '" + option + "' requires " + (path ? "a path" : "a value"));
+    return std::nullopt;
   }
 
   void PreviewValue(std::optional<std::string_view> attached) {
@@ -154,6 +204,17 @@ std::string_view UsageText() {
          "                     and exits with 0 once printed\n"
          "      --raw          with --preview: print them as the file holds them\n"
          "                     (code page 932, CR LF)\n"
+         "      --now=MOMENT   every date and time item shows MOMENT, given as\n"
+         "                     \"YYYY-MM-DD HH:MM:SS\", instead of the clock: runs repeat\n"
+         "                     byte for byte and parts made on other machines agree\n"
+         "      --threads=N    build records on N threads (default: one per core);\n"
+         "                     the file is the same whatever N\n"
+         "      --parts=N      write one of N parts of the records (sizes differ by at\n"
+         "                     most one record); the N parts joined in order with cat\n"
+         "                     are the whole file. The part's file name gets\n"
+         "                     \".partK-of-N\" before its extension unless -o names it\n"
+         "      --part=K       the part to write, 1 to N; without it, the 0-based\n"
+         "                     JOB_COMPLETION_INDEX of a Kubernetes Indexed Job plus 1\n"
          "      --help         display this help and exit\n"
          "      --version      output version information and exit\n"
          "\n"
@@ -167,6 +228,30 @@ std::string_view UsageText() {
          "\n"
          "Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled\n"
          "(143 by SIGTERM, 129 by SIGHUP).\n";
+}
+
+PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionIndex) {
+  PartChoice choice;
+  if (!options.parts) return choice;
+  choice.part.count = *options.parts;
+  if (options.part) {
+    choice.part.index = *options.part;
+    return choice;
+  }
+  std::string_view index = jobCompletionIndex ? jobCompletionIndex : "";
+  int64_t zeroBased = -1;
+  auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), zeroBased);
+  if (index.empty()) {
+    choice.error = "--parts needs --part or the environment variable JOB_COMPLETION_INDEX";
+  } else if (error != std::errc() || end != index.data() + index.size() || zeroBased < 0 ||
+             zeroBased >= choice.part.count) {
+    choice.error = "JOB_COMPLETION_INDEX '" + std::string(index) + "' is not a part of --parts " +
+                   std::to_string(choice.part.count) + " (0 to " +
+                   std::to_string(choice.part.count - 1) + ")";
+  } else {
+    choice.part.index = zeroBased + 1;
+  }
+  return choice;
 }
 
 }  // namespace rowsmith

@@ -1,11 +1,14 @@
 #pragma once
-// rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] SETTINGS_FILE
+// rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] [--now MOMENT]
+//                [--threads N] [--parts N [--part K]] SETTINGS_FILE
 // rowsmith-batch --preview N [--raw] [-y|--yes] SETTINGS_FILE
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/run_part.h"
 
 namespace rowsmith {
 
@@ -19,6 +22,10 @@ struct BatchOptions {
   // --preview N: print the first N records (1 .. 1000) instead of writing the file.
   std::optional<int64_t> previewRecords;
   bool raw = false;  // --raw: print them as written (code page 932, CR LF), not as UTF-8 with LF
+  std::optional<int64_t> now;    // --now, as seconds for a FixedClock
+  int threads = 0;               // --threads; 0 for one per core
+  std::optional<int64_t> parts;  // --parts N
+  std::optional<int64_t> part;   // --part K, 1-based
 };
 
 struct ParsedCommandLine {
@@ -32,5 +39,14 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();
+
+// The part to write: --part K of --parts N, or, without --part, the Kubernetes
+// Indexed Job's 0-based JOB_COMPLETION_INDEX (`jobCompletionIndex`, null when
+// unset) plus one; the whole run without --parts.
+struct PartChoice {
+  RunPart part;
+  std::string error;  // not empty: a usage error
+};
+PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionIndex);
 
 }  // namespace rowsmith

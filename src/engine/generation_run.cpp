@@ -83,11 +83,17 @@ class GenerationSteps {
   WriterStatus Write() {
     wrote_ = true;
     host_.SetProgressRange(0, 100);
-    RecordLoop loop(check_.records, busy_, host_);
-    WriterContext context{
-        {setup_.genType, check_.columns, setup_.items, env_.clock}, 1, check_.records, out_, loop};
+    const RecordRange range = PartRange(check_.records, env_.part);
+    RecordLoop loop(range.Count(), busy_, host_);
+    WriterContext context{{setup_.genType, check_.columns, setup_.items, env_.clock},
+                          range.first,
+                          range.last,
+                          out_,
+                          loop};
     const int threads = env_.threads > 0 ? env_.threads : DefaultThreadCount();
-    WriterStatus status = WriteRecordsOnThreads(context, threads);
+    // A part can be empty when there are more parts than records.
+    WriterStatus status =
+        range.Count() > 0 ? WriteRecordsOnThreads(context, threads) : WriterStatus::GEN_DONE;
     recordsDone_ = context.recordsDone;
     if (status == WriterStatus::GEN_FAILED) status = AfterFailedWrite();
     // A close that fails may have lost data that was accepted, and a file

@@ -8,6 +8,7 @@
 
 #include "engine/output_name.h"
 #include "engine/run_host.h"
+#include "engine/run_part.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/path_map.h"
@@ -59,6 +60,8 @@ struct RunEnvironment {
   const OutputOpener* opener = nullptr;
   OutputTarget target = {};
   int threads = 0;  // threads building records; 0 for one per core
+  // Only this part of the records is written; the checks are on the whole run.
+  RunPart part = {};
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

@@ -27,4 +27,13 @@ std::string CompleteOutputName(std::string_view typed, int genType) {
   return name;
 }
 
+std::string PartOutputName(std::string_view completed, RunPart part) {
+  // A completed name always ends in one of the four extensions.
+  const size_t dot = completed.size() >= 4 ? completed.size() - 4 : completed.size();
+  std::string name(completed.substr(0, dot));
+  name += ".part" + std::to_string(part.index) + "-of-" + std::to_string(part.count);
+  name.append(completed.substr(dot));
+  return name;
+}
+
 }  // namespace rowsmith

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/run_part.h"
+
 namespace rowsmith {
 
 // Longest completed name the run accepts, in code page 932 bytes; a longer one is
@@ -15,5 +17,9 @@ inline constexpr size_t kMaxOutputNameBytes = 255;
 // `typed` is code page 932. "data" -> "c:\data.csv" (GenTypes 1-3) or "c:\data.txt";
 // a name that begins with '/' is already a native path and gets no drive.
 std::string CompleteOutputName(std::string_view typed, int genType);
+
+// The name of part K of N of a run: ".partK-of-N" before the extension of the
+// completed name ("c:\data.csv" -> "c:\data.part2-of-4.csv").
+std::string PartOutputName(std::string_view completed, RunPart part);
 
 }  // namespace rowsmith

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "cli/now_argument.h"
+
 namespace rowsmith {
 namespace {
 
@@ -54,6 +56,20 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
       {{"--yes=no", "a.ini"}, "option '--yes' doesn't allow an argument"},
       {{"a.ini", "-o"}, "option '-o' requires a path"},
       {{"a.ini", "--output"}, "option '--output' requires a path"},
+      {{"a.ini", "--threads"}, "option '--threads' requires a value"},
+      {{"a.ini", "--now"}, "option '--now' requires a value"},
+      {{"--now", "2024-03-05", "a.ini"},
+       "invalid --now '2024-03-05': give a real moment as \"YYYY-MM-DD HH:MM:SS\""},
+      {{"--threads=0", "a.ini"}, "invalid --threads '0': give a whole number from 1 to 1024"},
+      {{"--threads=1025", "a.ini"}, "invalid --threads '1025': give a whole number from 1 to 1024"},
+      {{"--threads=+2", "a.ini"}, "invalid --threads '+2': give a whole number from 1 to 1024"},
+      {{"--threads=2x", "a.ini"}, "invalid --threads '2x': give a whole number from 1 to 1024"},
+      {{"--threads=", "a.ini"}, "invalid --threads '': give a whole number from 1 to 1024"},
+      {{"--parts=-1", "a.ini"}, "invalid --parts '-1': give a whole number from 1 to 1000000"},
+      {{"--parts=99999999999999999999", "a.ini"},
+       "invalid --parts '99999999999999999999': give a whole number from 1 to 1000000"},
+      {{"--part=2", "a.ini"}, "--part needs --parts"},
+      {{"--parts=3", "--part=4", "a.ini"}, "--part 4 is past --parts 3"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(Parse(args).error, error);
 }
@@ -119,6 +135,93 @@ TEST(ParseCommandLine, PreviewTakesACountFromOneToAThousand) {
     EXPECT_EQ(parsed.options.raw, c.raw) << shown;
     EXPECT_EQ(parsed.options.settingsPath, "a.ini") << shown;
   }
+}
+
+TEST(ParseCommandLine, TakesTheScaleOptions) {
+  ParsedCommandLine parsed =
+      Parse({"--now", "2024-03-05 07:08:09", "--threads=3", "--parts", "4", "--part=2", "s.ini"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.now, 1709622489);
+  EXPECT_EQ(parsed.options.threads, 3);
+  EXPECT_EQ(parsed.options.parts, 4);
+  EXPECT_EQ(parsed.options.part, 2);
+  EXPECT_EQ(parsed.options.settingsPath, "s.ini");
+
+  ParsedCommandLine plain = Parse({"s.ini"});
+  EXPECT_EQ(plain.options.now, std::nullopt);
+  EXPECT_EQ(plain.options.threads, 0);
+  EXPECT_EQ(plain.options.parts, std::nullopt);
+}
+
+TEST(ChoosePart, FromTheOptionOrTheJobIndex) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* jobIndex;
+    int64_t index, count;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"s.ini"}, nullptr, 1, 1, ""},
+      {{"s.ini"}, "3", 1, 1, ""},  // no --parts: the variable is not ours to read
+      {{"--parts=4", "--part=3", "s.ini"}, nullptr, 3, 4, ""},
+      {{"--parts=4", "--part=3", "s.ini"}, "0", 3, 4, ""},  // the option wins
+      {{"--parts=4", "s.ini"}, "0", 1, 4, ""},
+      {{"--parts=4", "s.ini"}, "3", 4, 4, ""},
+      {{"--parts=4", "s.ini"},
+       nullptr,
+       1,
+       4,
+       "--parts needs --part or the environment variable JOB_COMPLETION_INDEX"},
+      {{"--parts=4", "s.ini"},
+       "",
+       1,
+       4,
+       "--parts needs --part or the environment variable JOB_COMPLETION_INDEX"},
+      {{"--parts=4", "s.ini"},
+       "4",
+       1,
+       4,
+       "JOB_COMPLETION_INDEX '4' is not a part of --parts 4 (0 to 3)"},
+      {{"--parts=4", "s.ini"},
+       "-1",
+       1,
+       4,
+       "JOB_COMPLETION_INDEX '-1' is not a part of --parts 4 (0 to 3)"},
+      {{"--parts=4", "s.ini"},
+       "1x",
+       1,
+       4,
+       "JOB_COMPLETION_INDEX '1x' is not a part of --parts 4 (0 to 3)"},
+  };
+  for (const Case& c : cases) {
+    ParsedCommandLine parsed = Parse(c.args);
+    ASSERT_EQ(parsed.error, "");
+    PartChoice choice = ChoosePart(parsed.options, c.jobIndex);
+    const std::string shown = std::string(c.args[0]) + " " + (c.jobIndex ? c.jobIndex : "unset");
+    EXPECT_EQ(choice.error, c.error) << shown;
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(choice.part.index, c.index) << shown;
+    EXPECT_EQ(choice.part.count, c.count) << shown;
+  }
+}
+
+TEST(ParseNowArgument, TakesOnlyRealMomentsInTheOneLayout) {
+  struct Case {
+    std::string_view text;
+    std::optional<int64_t> seconds;
+  };
+  const std::vector<Case> cases = {
+      {"2024-03-05 07:08:09", 1709622489},   {"1970-01-01 00:00:00", 0},
+      {"2024-02-29 23:59:59", 1709251199},   {"1969-12-31 23:59:59", -1},
+      {"9999-12-31 23:59:59", 253402300799}, {"2023-02-29 00:00:00", std::nullopt},
+      {"2024-04-31 00:00:00", std::nullopt}, {"2024-13-01 00:00:00", std::nullopt},
+      {"2024-00-10 00:00:00", std::nullopt}, {"2024-01-00 00:00:00", std::nullopt},
+      {"2024-01-01 24:00:00", std::nullopt}, {"2024-01-01 00:60:00", std::nullopt},
+      {"2024-01-01 00:00:60", std::nullopt}, {"2024-01-01T00:00:00", std::nullopt},
+      {"2024-1-01 00:00:00", std::nullopt},  {"2024-01-01 00:00:00 ", std::nullopt},
+      {"2024/01/01 00:00:00", std::nullopt}, {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseNowArgument(c.text), c.seconds) << c.text;
 }
 
 TEST(ParseCommandLine, HelpAndVersionNeedNoFile) {

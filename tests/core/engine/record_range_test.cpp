@@ -2,10 +2,14 @@
 // gives the whole run's bytes when the ranges are joined in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <random>
 
 #include "engine/crt_random.h"
+#include "engine/output_name.h"
 #include "engine/record_builder.h"
+#include "engine/run_part.h"
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "reference_writer.h"
@@ -151,6 +155,47 @@ TEST(RecordBuilder, FarRecordsMatchTheirCounters) {
     ASSERT_TRUE(out.Flush());
     EXPECT_EQ(sink.bytes, far.line) << far.record;
   }
+}
+
+TEST(PartRange, SplitsIntoContiguousRangesThatDifferByAtMostOne) {
+  struct Exact {
+    int64_t records, index, count, first, last;
+  };
+  for (const Exact& e : std::vector<Exact>{
+           {10, 1, 4, 1, 3},
+           {10, 2, 4, 4, 6},
+           {10, 3, 4, 7, 8},
+           {10, 4, 4, 9, 10},
+           {7, 1, 1, 1, 7},
+           {2, 3, 3, 3, 2},  // more parts than records: the last is empty
+           {1000000000000, 1000000, 1000000, 999999000001, 1000000000000},
+       }) {
+    RecordRange range = PartRange(e.records, {e.index, e.count});
+    EXPECT_EQ(range.first, e.first) << e.records << " " << e.index << "/" << e.count;
+    EXPECT_EQ(range.last, e.last) << e.records << " " << e.index << "/" << e.count;
+  }
+  for (int64_t records : {0, 1, 2, 3, 99, 100, 101, 40003}) {
+    for (int64_t count : {1, 2, 3, 4, 7, 100, 1000}) {
+      int64_t next = 1;
+      int64_t shortest = INT64_MAX;
+      int64_t longest = 0;
+      for (int64_t index = 1; index <= count; ++index) {
+        RecordRange range = PartRange(records, {index, count});
+        ASSERT_EQ(range.first, next) << records << " " << index << "/" << count;
+        shortest = std::min(shortest, range.Count());
+        longest = std::max(longest, range.Count());
+        next = range.last + 1;
+      }
+      EXPECT_EQ(next, records + 1) << records << "/" << count;
+      EXPECT_LE(longest - shortest, 1) << records << "/" << count;
+    }
+  }
+}
+
+TEST(PartOutputName, GoesBeforeTheExtension) {
+  EXPECT_EQ(PartOutputName("c:\\data.csv", {2, 4}), "c:\\data.part2-of-4.csv");
+  EXPECT_EQ(PartOutputName("/tmp/a.b.TXT", {10, 12}), "/tmp/a.b.part10-of-12.TXT");
+  EXPECT_EQ(PartOutputName(CompleteOutputName("x.Csv", 1), {1, 2}), "c:\\x.Csv.part1-of-2.csv");
 }
 
 }  // namespace

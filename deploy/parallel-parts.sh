@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# One run in N parts on one machine with GNU parallel:
+#   deploy/parallel-parts.sh SETTINGS_FILE [N]
+# Each part is a separate rowsmith-batch writing SETTINGS_FILE's output name
+# with ".partK-of-N" before the extension; cat joins them in order. (On one
+# machine a single run already uses every core; parts pay off when their
+# processes go to different machines, as with `parallel --sshlogin`.)
+set -euo pipefail
+settings=${1:?usage: parallel-parts.sh SETTINGS_FILE [N]}
+n=${2:-4}
+now=$(date '+%Y-%m-%d %H:%M:%S')
+parallel --halt now,fail=1 rowsmith-batch -y -q --now "'$now'" --parts "$n" --part {} "$settings" ::: $(seq "$n")
