@@ -67,12 +67,14 @@ class CountingOpener final : public OutputOpener {
  public:
   std::unique_ptr<OutputStream> Open(const std::string& nativePath) const override {
     struct Counting final : OutputStream {
-      Counting(std::unique_ptr<OutputStream> file, uint64_t& bytes)
-          : file(std::move(file)), bytes(bytes) {}
+      Counting(std::unique_ptr<OutputStream> opened, uint64_t& count)
+          : file(std::move(opened)), bytes(count) {}
       bool Write(const char* data, size_t size) override {
         bytes += size;
         return file->Write(data, size);
       }
+      void CutTo(uint64_t size) override { file->CutTo(size); }
+      bool StoppedOnRequest() const override { return file->StoppedOnRequest(); }
       bool Close() override { return file->Close(); }
       std::unique_ptr<OutputStream> file;
       uint64_t& bytes;
