@@ -84,7 +84,7 @@ TEST_P(PartsOfEveryGenType, JoinToTheSingleRun) {
     BatchResult result = parts[static_cast<size_t>(k - 1)]->Wait();
     const std::string name = InWork("data.part" + std::to_string(k) + "-of-4" + extension);
     EXPECT_EQ(result.exitStatus, 0) << k << " " << result.err;
-    EXPECT_EQ(result.err, "【" + name + "】を作成しました。\n");
+    EXPECT_EQ(result.err, "rowsmith-batch: 【" + name + "】を作成しました。\n");
     const std::string part = ReadFileBytes(name);
     EXPECT_FALSE(part.empty()) << k;
     joined += part;
@@ -125,7 +125,7 @@ TEST_F(BatchPartsTest, TheSizeLimitIsOnTheWholeRun) {
       SettingsFileOf(SetupOf("2000000000", "100", InWork("huge"), GEN_TEXT_ZERO));
   BatchResult result = Run({"--parts=1000000", "--part=1", settings});
   EXPECT_EQ(result.exitStatus, 1);
-  EXPECT_EQ(result.err, std::string(msg::kSizeOverLimit) + "\n");
+  EXPECT_EQ(result.err, "rowsmith-batch: " + std::string(msg::kSizeOverLimit) + "\n");
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
 }
 
