@@ -17,6 +17,7 @@
 #include "ui/preview_ruler.h"
 #include "ui/preview_table.h"
 #include "ui/preview_window.h"
+#include "ui/visible_text.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;
@@ -67,6 +68,8 @@ class PreviewTest : public QObject {
   void CsvCellsAsAReaderSeesThem();
   void RowsFromBytes();
   void RulerCountsBytePositions();
+  void OnlyTheVisiblePartOfALineIsDrawn_data();
+  void OnlyTheVisiblePartOfALineIsDrawn();
 };
 
 void PreviewTest::MenuItemAndShortcut() {
@@ -335,6 +338,34 @@ void PreviewTest::RulerCountsBytePositions() {
   QCOMPARE(RulerTens(100).right(3), QString("100"));
   QCOMPARE(RulerTens(100).size(), 100);
   QCOMPARE(RulerTens(0), QString());
+}
+
+void PreviewTest::OnlyTheVisiblePartOfALineIsDrawn_data() {
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<double>("from");
+  QTest::addColumn<double>("to");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<int>("firstCell");
+  QTest::newRow("all") << "abcdef" << 0.0 << 10.0 << "abcdef" << 0;
+  QTest::newRow("middle") << "abcdef" << 2.0 << 4.0 << "cd" << 2;
+  QTest::newRow("cells cut at both ends show whole") << "abcdef" << 1.5 << 3.2 << "bcd" << 1;
+  QTest::newRow("double-byte characters take two cells")
+      << U("北海道ab") << 2.0 << 5.0 << U("海道") << 2;
+  QTest::newRow("half of a double-byte character in sight shows it")
+      << U("北海道ab") << 3.0 << 4.0 << U("海") << 2;
+  QTest::newRow("half-width kana take one cell") << U("ｱｲｳ北") << 3.0 << 5.0 << U("北") << 3;
+  QTest::newRow("past the end") << "abc" << 5.0 << 9.0 << "" << 3;
+}
+
+void PreviewTest::OnlyTheVisiblePartOfALineIsDrawn() {
+  QFETCH(QString, line);
+  QFETCH(double, from);
+  QFETCH(double, to);
+  QFETCH(QString, shown);
+  QFETCH(int, firstCell);
+  const VisibleSpan span = VisibleText(line, from, to);
+  QCOMPARE(line.mid(span.first, span.count), shown);
+  QCOMPARE(span.firstCell, firstCell);
 }
 
 QTEST_MAIN(PreviewTest)
