@@ -2,6 +2,9 @@
 // Small helpers shared by the engine tests.
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/block_buffer.h"
@@ -23,6 +26,14 @@ class StringSink final : public ByteSink {
   }
   std::string bytes;
 };
+
+// The whole of a file's bytes.
+inline std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 // 2024-03-05 07:08:09 (the fixed clock converts as UTC).
 inline constexpr int64_t kMarch5th2024 = 1709622489;

@@ -22,13 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HostCall;
 using testing::ScriptedHost;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::Slurp;
 
 HostCall Message(std::string_view text, MessageIcon icon) {
   return {HostCall::Message, std::string(text), icon};

@@ -20,13 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HostCall;
 using testing::ScriptedHost;
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::Slurp;
 
 class ThreadedRunTest : public ::testing::Test {
  protected:
