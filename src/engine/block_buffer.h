@@ -71,6 +71,12 @@ class BlockBuffer {
   char* Storage() { return start_; }
   size_t Capacity() const { return static_cast<size_t>(limit_ - start_); }
 
+  // What is held and not yet written, from Storage(): whole records after
+  // EndRecord. A buffer that writes on its caller's thread can be read there
+  // and then emptied with Discard instead of being flushed.
+  size_t HeldBytes() const { return static_cast<size_t>(cursor_ - start_); }
+  void Discard() { cursor_ = recordStart_ = start_; }
+
   // Writes out everything held and waits until it is written. False once any
   // write of the run has failed.
   bool Flush();

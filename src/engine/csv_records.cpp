@@ -1,5 +1,7 @@
 // CSV records: every column a default cell (GenType 1), or item values where
 // items are defined, with or without quotes (GenTypes 2 and 3).
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/column_plan.h"
@@ -49,19 +51,51 @@ class CsvRecordBuilder final : public RecordBuilder {
   CsvRecordBuilder(const RecordShape& shape, const std::vector<PlannedColumn>& plan, bool quoted)
       : segments_(LayOutLine(plan, shape.columns, quoted)),
         values_(shape.items, shape.clock),
-        quoted_(quoted) {}
+        quoted_(quoted),
+        recordRoom_(RecordRoom()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {
     if (record != nextRecord_) recordDigits_.Set(static_cast<uint64_t>(record));
-    for (CsvSegment& segment : segments_) {
-      if (segment.itemIndex < 0) {
-        if (segment.made) {
-          segment.made->AppendTo(recordDigits_, out);
-        } else {
-          AppendDefaultCells(recordDigits_, segment.first, segment.last, quoted_, out);
-        }
-        continue;
+    if (recordRoom_ <= BlockBuffer::kMaxPiece) {
+      // The whole line at once: one look for room instead of one per cell.
+      char* at = out.Room(recordRoom_);
+      for (CsvSegment& segment : segments_) {
+        at = segment.itemIndex < 0 ? segment.made->WriteTo(recordDigits_, at)
+                                   : WriteItem(segment, record, at);
       }
+      std::memcpy(at, "\r\n", 2);
+      out.AdvanceTo(at + 2);
+    } else {
+      for (CsvSegment& segment : segments_) AppendSegment(segment, record, out);
+      out.Append("\r\n", 2);
+    }
+    recordDigits_.Increment();
+    nextRecord_ = record + 1;
+  }
+
+ private:
+  // Separator, quotes and value; `at` has ItemRoom(segment) bytes.
+  char* WriteItem(const CsvSegment& segment, int64_t record, char* at) {
+    if (segment.first > 1) *at++ = ',';
+    if (quoted_) *at++ = '"';
+    at = values_.WriteFieldValue(static_cast<uint64_t>(record), segment.itemIndex, at);
+    if (quoted_) *at++ = '"';
+    return at;
+  }
+  size_t ItemRoom(const CsvSegment& segment) const {
+    return 3 + values_.RoomFor(segment.itemIndex);
+  }
+
+  void AppendSegment(CsvSegment& segment, int64_t record, BlockBuffer& out) {
+    if (segment.itemIndex < 0) {
+      if (segment.made) {
+        segment.made->AppendTo(recordDigits_, out);
+      } else {
+        AppendDefaultCells(recordDigits_, segment.first, segment.last, quoted_, out);
+      }
+    } else if (ItemRoom(segment) <= BlockBuffer::kMaxPiece) {
+      out.AdvanceTo(WriteItem(segment, record, out.Room(ItemRoom(segment))));
+    } else {  // a long text
       char* at = out.Room(2);
       if (segment.first > 1) *at++ = ',';
       if (quoted_) *at++ = '"';
@@ -69,15 +103,29 @@ class CsvRecordBuilder final : public RecordBuilder {
       values_.AppendFieldValue(static_cast<uint64_t>(record), segment.itemIndex, out);
       if (quoted_) out.Append('"');
     }
-    out.Append("\r\n", 2);
-    recordDigits_.Increment();
-    nextRecord_ = record + 1;
   }
 
- private:
+  // The most a line can take, or more than a piece when part of it is not
+  // made up front.
+  size_t RecordRoom() const {
+    size_t room = 2;
+    for (const CsvSegment& segment : segments_) {
+      if (segment.itemIndex >= 0) {
+        room += ItemRoom(segment);
+      } else if (segment.made) {
+        room += segment.made->Size();
+      } else {
+        return SIZE_MAX;
+      }
+      if (room > BlockBuffer::kMaxPiece) return SIZE_MAX;
+    }
+    return room;
+  }
+
   std::vector<CsvSegment> segments_;
   FieldValueGenerator values_;
   const bool quoted_;
+  const size_t recordRoom_;
   RecordDigits recordDigits_{1};
   int64_t nextRecord_ = 1;
 };

@@ -31,24 +31,33 @@ class MadeDefaultCells {
 
   // Appends the cells with the digits of `record`.
   void AppendTo(const RecordDigits& record, BlockBuffer& out) {
-    uint64_t digits;
-    std::memcpy(&digits, record.Digits(), 8);
     if (text_.size() <= kPatchInPlaceBytes) {
-      // Short texts are copied first and patched where they land: patching the
-      // text and copying it at once would read bytes that were only just stored.
-      char* at = out.Room(text_.size());
-      std::memcpy(at, text_.data(), text_.size());
-      Patch(at, digits);
-      out.Advance(text_.size());
+      out.AdvanceTo(WriteTo(record, out.Room(text_.size())));
     } else {
-      Patch(text_.data(), digits);
+      Patch(text_.data(), DigitsOf(record));
       out.Append(text_.data(), text_.size());
     }
+  }
+
+  // Writes the cells at `at`, which has Size() bytes, and returns their end.
+  // Copied first and patched where they land: patching the text and copying
+  // it at once would read bytes that were only just stored.
+  char* WriteTo(const RecordDigits& record, char* at) const {
+    std::memcpy(at, text_.data(), text_.size());
+    Patch(at, DigitsOf(record));
+    return at + text_.size();
   }
   size_t Size() const { return text_.size(); }
 
  private:
+  // Longer texts are patched once and appended, in pieces when the block is short.
   static constexpr size_t kPatchInPlaceBytes = 512;
+
+  static uint64_t DigitsOf(const RecordDigits& record) {
+    uint64_t digits;
+    std::memcpy(&digits, record.Digits(), 8);
+    return digits;
+  }
 
   void Patch(char* text, uint64_t digits) const {
     for (uint32_t at : recordDigitsAt_) std::memcpy(text + at, &digits, 8);

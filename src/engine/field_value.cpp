@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 
 #include "engine/decimal_digits.h"
 #include "model/data_type.h"
@@ -15,9 +17,18 @@ uint64_t Reduce(int64_t value, uint64_t modulus) {
   return static_cast<uint64_t>(r < 0 ? r + m : r);
 }
 
-void AppendText(std::string_view text, BlockBuffer& out) {
-  out.Append(text.data(), text.size());
+// Copies a text whose source can be read kCopyBytes far whatever its length:
+// a copy of fixed size is one or two moves instead of a call.
+char* CopyText(const char* text, size_t size, char* at) {
+  if (size <= FieldValueGenerator::kCopyBytes) {
+    std::memcpy(at, text, FieldValueGenerator::kCopyBytes);
+  } else {
+    std::memcpy(at, text, size);
+  }
+  return at + size;
 }
+
+static_assert(DateTimeTexts::kReadableBytes >= FieldValueGenerator::kCopyBytes);
 
 constexpr uint64_t kKanaRows = 16;
 constexpr uint64_t kAlnumRows = 9;
@@ -59,19 +70,54 @@ FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& cl
 }
 
 FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) {
-  Prepared prepared{item.nTypeNo, item.szText, RowTable(item.nTypeNo)};
-  if (prepared.rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
-  if (item.nTypeNo == DT_SERIAL || item.nTypeNo == DT_SERIAL_FIXED) {
-    int32_t length = EffectiveSerialLength(item.nDataLen);
-    prepared.modulus = static_cast<uint64_t>(PowersOfTen[length]);
-    prepared.start = SerialValue(item.nDataLen, item.nInitValue, 0, 1);
-    prepared.step = Reduce(item.nIncrement, prepared.modulus);
-    prepared.width = item.nTypeNo == DT_SERIAL_FIXED ? std::max(length, 1) : 1;
+  Prepared prepared;
+  prepared.typeNo = item.nTypeNo;
+  std::span<const std::string> rows = RowTable(item.nTypeNo);
+  if (rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
+  const std::string_view text[] = {item.szText};
+  std::vector<std::string_view> texts(rows.begin(), rows.end());
+  if (item.nTypeNo == DT_STRING) texts.assign(std::begin(text), std::end(text));
+  size_t longest = 0;
+  for (std::string_view one : texts) {
+    prepared.textAt.push_back(texts_.size());
+    prepared.textSize.push_back(one.size());
+    texts_.append(one);
+    texts_.append(kCopyBytes, '\0');
+    longest = std::max(longest, one.size());
   }
+  switch (item.nTypeNo) {
+    case DT_SERIAL:
+    case DT_SERIAL_FIXED: {
+      int32_t length = EffectiveSerialLength(item.nDataLen);
+      prepared.modulus = static_cast<uint64_t>(PowersOfTen[length]);
+      prepared.start = SerialValue(item.nDataLen, item.nInitValue, 0, 1);
+      prepared.step = Reduce(item.nIncrement, prepared.modulus);
+      prepared.width = item.nTypeNo == DT_SERIAL_FIXED ? std::max(length, 1) : 1;
+      longest = 10;
+      break;
+    }
+    case DT_PHONE:
+      longest = 12;
+      break;
+    case DT_POSTAL:
+      longest = 8;
+      break;
+    case DT_DATE1:
+    case DT_DATE2:
+    case DT_TIME1:
+    case DT_TIME2:
+    case DT_DATETIME1:
+    case DT_DATETIME2:
+      longest = DateTimeTexts::kReadableBytes;
+      break;
+    default:
+      break;
+  }
+  prepared.room = longest + kCopyBytes;
   return prepared;
 }
 
-void FieldValueGenerator::AppendSerial(Prepared& item, uint64_t recordNo, BlockBuffer& out) {
+char* FieldValueGenerator::WriteSerial(Prepared& item, uint64_t recordNo, char* at) {
   uint64_t value;
   if (item.lastRecord != 0 && recordNo == item.lastRecord + 1) {
     // Writers go record by record: one addition instead of a multiplication and a division.
@@ -82,60 +128,63 @@ void FieldValueGenerator::AppendSerial(Prepared& item, uint64_t recordNo, BlockB
   }
   item.lastRecord = recordNo;
   item.lastValue = value;
-  char* at = out.Room(20);
-  out.Advance(static_cast<size_t>(WriteDigits(at, value, item.width)));
+  return at + WriteDigits(at, value, item.width);
+}
+
+char* FieldValueGenerator::WriteText(const Prepared& item, size_t row, char* at) const {
+  return CopyText(texts_.data() + item.textAt[row], item.textSize[row], at);
 }
 
 void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out) {
-  Prepared& item = prepared_[static_cast<size_t>(itemIndex)];
+  const Prepared& item = prepared_[Index(itemIndex)];
+  if (item.room <= BlockBuffer::kMaxPiece) {
+    out.AdvanceTo(WriteFieldValue(recordNo, itemIndex, out.Room(item.room)));
+  } else {
+    // Only a long DT_STRING text.
+    out.Append(texts_.data() + item.textAt[0], item.textSize[0]);
+  }
+}
+
+char* FieldValueGenerator::WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at) {
+  Prepared& item = prepared_[Index(itemIndex)];
   switch (item.typeNo) {
     case DT_SERIAL:
     case DT_SERIAL_FIXED:
-      AppendSerial(item, recordNo, out);
-      return;
-    case DT_PHONE: {
-      char* at = out.Room(12);
+      return WriteSerial(item, recordNo, at);
+    case DT_PHONE:
       std::memcpy(at, "03-", 3);
       WriteFixedDigits<4>(at + 3, (recordNo / 10000) % 10000);
       at[7] = '-';
       WriteFixedDigits<4>(at + 8, recordNo % 10000);
-      out.Advance(12);
-      return;
-    }
-    case DT_POSTAL: {
-      char* at = out.Room(8);
+      return at + 12;
+    case DT_POSTAL:
       WriteFixedDigits<3>(at, (recordNo / 10000) % 1000);
       at[3] = '-';
       WriteFixedDigits<4>(at + 4, recordNo % 10000);
-      out.Advance(8);
-      return;
-    }
+      return at + 8;
     case DT_DATE1:
     case DT_DATE2:
     case DT_TIME1:
     case DT_TIME2:
     case DT_DATETIME1:
-    case DT_DATETIME2:
-      AppendText(dates_.Now(item.typeNo), out);
-      return;
+    case DT_DATETIME2: {
+      const std::string_view text = dates_.Now(item.typeNo);
+      return CopyText(text.data(), text.size(), at);
+    }
     case DT_STRING:
-      AppendText(item.text, out);
-      return;
+      return WriteText(item, 0, at);
     // The table sizes as constants: a division by a constant is a multiplication.
     case DT_HIRAGANA:
     case DT_KATAKANA:
     case DT_HALF_KANA:
-      AppendText(item.rows[recordNo % kKanaRows], out);
-      return;
+      return WriteText(item, recordNo % kKanaRows, at);
     case DT_FULL_ALNUM:
     case DT_HALF_ALNUM:
-      AppendText(item.rows[recordNo % kAlnumRows], out);
-      return;
+      return WriteText(item, recordNo % kAlnumRows, at);
     case DT_PREFECTURE:
-      AppendText(item.rows[recordNo % kPrefectures], out);
-      return;
+      return WriteText(item, recordNo % kPrefectures, at);
     default:
-      return;  // not a type code: nothing
+      return at;  // not a type code: nothing
   }
 }
 

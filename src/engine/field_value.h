@@ -24,6 +24,10 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
 
 class FieldValueGenerator {
  public:
+  // Texts up to this long are copied as this many bytes at once, whatever
+  // their length: the bytes past the text are overwritten by what follows.
+  static constexpr size_t kCopyBytes = 32;
+
   // `items` must outlive the generator and stay unchanged while it is used.
   FieldValueGenerator(const ItemTable& items, const Clock& clock);
 
@@ -31,12 +35,23 @@ class FieldValueGenerator {
   // record `recordNo` (1-based). A type code outside 1..17 appends nothing.
   void AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out);
 
+  // The bytes WriteFieldValue may touch for item `itemIndex`: its longest value
+  // and kCopyBytes more.
+  size_t RoomFor(int32_t itemIndex) const { return prepared_[Index(itemIndex)].room; }
+
+  // Writes the value at `at`, which has RoomFor(itemIndex) bytes, and returns
+  // its end. For records built in one piece of known size.
+  char* WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at);
+
  private:
   // What an item needs at every value, looked up once per run.
   struct Prepared {
-    int32_t typeNo;
-    std::string_view text;              // DT_STRING
-    std::span<const std::string> rows;  // codes 12 to 17
+    int32_t typeNo = 0;
+    // DT_STRING (one text) and codes 12 to 17 (a row per record): the texts
+    // in `texts_`, each followed by kCopyBytes of padding.
+    std::vector<size_t> textAt;
+    std::vector<size_t> textSize;
+    size_t room = kCopyBytes;
     // Serial numbers: value = (start + step * (recordNo - 1)) mod modulus.
     uint64_t modulus = 1;
     uint64_t start = 0;
@@ -46,10 +61,13 @@ class FieldValueGenerator {
     uint64_t lastValue = 0;
   };
 
-  static Prepared Prepare(const ItemDef& item);
-  static void AppendSerial(Prepared& item, uint64_t recordNo, BlockBuffer& out);
+  static size_t Index(int32_t itemIndex) { return static_cast<size_t>(itemIndex); }
+  Prepared Prepare(const ItemDef& item);
+  static char* WriteSerial(Prepared& item, uint64_t recordNo, char* at);
+  char* WriteText(const Prepared& item, size_t row, char* at) const;
 
   DateTimeTexts dates_;
+  std::string texts_;               // every item's texts, padded
   std::vector<Prepared> prepared_;  // one per item of the table
 };
 

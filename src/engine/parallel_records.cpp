@@ -33,18 +33,20 @@ class AppendingSink final : public ByteSink {
   std::string* target = nullptr;
 };
 
-// What one worker builds with: made before any thread starts, so that a lack
-// of memory only means fewer workers.
 struct Worker {
   std::unique_ptr<RecordBuilder> builder;
-  AppendingSink sink;
-  BlockBuffer out{sink, false};
   std::thread thread;
 };
 
+// A chunk is built straight into its slot's block and written from there. A
+// chunk that outgrows the block (its records grew longer than the first)
+// starts in `spilled`.
 struct Slot {
-  std::string bytes;
-  int64_t chunk = -1;  // the chunk `bytes` holds, once it is complete
+  Slot() { sink.target = &spilled; }
+  std::string spilled;
+  AppendingSink sink;
+  BlockBuffer out{sink, false};
+  int64_t chunk = -1;  // the chunk the slot holds, once it is complete
 };
 
 class ChunkedRun {
@@ -57,14 +59,22 @@ class ChunkedRun {
   ~ChunkedRun() { StopWorkers(); }
 
   // Prepares and starts up to `count` workers; false when none could start.
+  // Everything is made before any thread starts, so that a lack of memory
+  // only means fewer workers.
   bool StartWorkers(int count) {
     for (int k = 0; k < count; ++k) {
+      std::vector<std::unique_ptr<Slot>> slots(kChunksPerWorker);
+      bool made = true;
+      for (auto& slot : slots) {
+        slot = std::make_unique<Slot>();
+        made = made && slot->out.Allocate(kChunkBytes);
+      }
       auto worker = std::make_unique<Worker>();
       worker->builder = MakeRecordBuilder(context_.shape);
-      if (!worker->builder || !worker->out.Allocate(kChunkBytes)) break;
+      if (!worker->builder || !made) break;
       workers_.push_back(std::move(worker));
+      for (auto& slot : slots) slots_.push_back(std::move(slot));
     }
-    slots_.resize(workers_.size() * kChunksPerWorker);
     for (auto& worker : workers_) {
       try {
         worker->thread = std::thread(&ChunkedRun::Work, this, std::ref(*worker));
@@ -83,9 +93,14 @@ class ChunkedRun {
         std::unique_lock lock(mutex_);
         chunkDone_.wait(lock, [&] { return slot.chunk == chunk; });
       }
-      context_.out.WriteThrough(slot.bytes.data(), slot.bytes.size());
+      if (!slot.spilled.empty()) {
+        context_.out.WriteThrough(slot.spilled.data(), slot.spilled.size());
+      }
+      context_.out.WriteThrough(slot.out.Storage(), slot.out.HeldBytes());
       {
         std::lock_guard lock(mutex_);
+        slot.spilled.clear();
+        slot.out.Discard();
         slot.chunk = -1;
         written_ = chunk + 1;
       }
@@ -98,7 +113,7 @@ class ChunkedRun {
   }
 
  private:
-  Slot& SlotOf(int64_t chunk) { return slots_[static_cast<size_t>(chunk) % slots_.size()]; }
+  Slot& SlotOf(int64_t chunk) { return *slots_[static_cast<size_t>(chunk) % slots_.size()]; }
 
   void Work(Worker& worker) {
     for (;;) {
@@ -114,15 +129,12 @@ class ChunkedRun {
         chunk = next_++;
       }
       Slot& slot = SlotOf(chunk);
-      slot.bytes.clear();
-      worker.sink.target = &slot.bytes;
       const int64_t first = context_.first + chunk * chunkRecords_;
       const int64_t last = std::min(first + chunkRecords_ - 1, context_.last);
       for (int64_t record = first; record <= last; ++record) {
-        worker.builder->Build(record, worker.out);
-        worker.out.EndRecord();
+        worker.builder->Build(record, slot.out);
+        slot.out.EndRecord();
       }
-      worker.out.Flush();
       {
         std::lock_guard lock(mutex_);
         slot.chunk = chunk;
@@ -147,7 +159,7 @@ class ChunkedRun {
   const int64_t chunks_;
   std::vector<std::unique_ptr<Worker>> workers_;
   int started_ = 0;
-  std::vector<Slot> slots_;
+  std::vector<std::unique_ptr<Slot>> slots_;
 
   std::mutex mutex_;
   std::condition_variable slotFree_;   // workers wait for a slot

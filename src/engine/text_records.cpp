@@ -66,18 +66,41 @@ class RandomTextRecordBuilder final : public RecordBuilder {
 class ItemTextRecordBuilder final : public RecordBuilder {
  public:
   explicit ItemTextRecordBuilder(const RecordShape& shape)
-      : plan_(PlanColumns(shape.items, shape.columns)), values_(shape.items, shape.clock) {}
+      : plan_(PlanColumns(shape.items, shape.columns)),
+        values_(shape.items, shape.clock),
+        recordRoom_(RecordRoom()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {
+    const uint64_t recordNo = static_cast<uint64_t>(record);
+    if (recordRoom_ <= BlockBuffer::kMaxPiece) {
+      // The whole line at once: one look for room instead of one per value.
+      char* at = out.Room(recordRoom_);
+      for (const PlannedColumn& planned : plan_) {
+        at = values_.WriteFieldValue(recordNo, planned.itemIndex, at);
+      }
+      std::memcpy(at, "\r\n", 2);
+      out.AdvanceTo(at + 2);
+      return;
+    }
     for (const PlannedColumn& planned : plan_) {
-      values_.AppendFieldValue(static_cast<uint64_t>(record), planned.itemIndex, out);
+      values_.AppendFieldValue(recordNo, planned.itemIndex, out);
     }
     AppendLineEnd(out);
   }
 
  private:
+  size_t RecordRoom() const {
+    size_t room = 2;
+    for (const PlannedColumn& planned : plan_) {
+      room += values_.RoomFor(planned.itemIndex);
+      if (room > BlockBuffer::kMaxPiece) return SIZE_MAX;
+    }
+    return room;
+  }
+
   const std::vector<PlannedColumn> plan_;
   FieldValueGenerator values_;
+  const size_t recordRoom_;
 };
 
 }  // namespace

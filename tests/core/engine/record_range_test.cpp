@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(EveryGenType, RangesJoinToTheWholeRun,
                              {6, 20, 5000, 64},
                              {7, 300, 14, kBlock},
                              {7, 40, 13, 7},
-                         }));
+                         }),
+                         [](const ::testing::TestParamInfo<RangeCase>& param) {
+                           const RangeCase& c = param.param;
+                           return "GenType" + std::to_string(c.genType) + "_" +
+                                  std::to_string(c.records) + "x" + std::to_string(c.columns) +
+                                  "_block" + std::to_string(c.blockBytes);
+                         });
 
 // Builders asked for records out of order still give each record its own bytes.
 class RecordsInAnyOrder : public ::testing::TestWithParam<int> {};

@@ -20,7 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HostCall;
 using testing::ScriptedHost;
-using testing::Slurp;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
 
 class ThreadedRunTest : public ::testing::Test {
  protected:
@@ -105,7 +111,12 @@ INSTANTIATE_TEST_SUITE_P(EveryGenType, ThreadCount,
                              {GEN_TEXT_RANDOM, 40000, 37},
                              {GEN_TEXT_RANDOM, 99, 1},
                              {GEN_TEXT_ITEMS, 30000, 14},
-                         }));
+                         }),
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) {
+                           const ShapeCase& c = param.param;
+                           return "GenType" + std::to_string(c.genType) + "_" +
+                                  std::to_string(c.records) + "x" + std::to_string(c.columns);
+                         });
 
 // The window's way: the run on its own thread, the cancel button on another.
 // The writer stops after the chunk in hand; the file is the run's first
