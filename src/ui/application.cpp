@@ -9,7 +9,9 @@
 #include "ui/dialog_font.h"
 #include "ui/dialog_template.h"
 #include "ui/main_dialog.h"
+#include "ui/qt_prompt.h"
 #include "ui/resources.h"
+#include "ui/template_check.h"
 #include "ui/translations.h"
 
 namespace rowsmith {
@@ -23,6 +25,15 @@ int CROWSMITHApp::InitInstance() {
   InitResources();
   InstallJapaneseQtTranslations(*QCoreApplication::instance());
   QApplication::setWindowIcon(QIcon(kProgramIcon));
+  // A faulty template would give a window with controls missing; say which and stop.
+  if (const auto fault = CheckWindowTemplates()) {
+    const QString message = fault->Message();
+    qCritical("%s", qPrintable(message));
+    QtPrompt(nullptr).ShowMessage(
+        (message + QStringLiteral("\n\nロウスミスを起動できません。")).toStdString(),
+        MessageIcon::Error);
+    return 1;
+  }
   // Message boxes and file dialogs use the dialog font too.
   QApplication::setFont(DialogFont(LoadDialogTemplate(kMainDialogTemplate)));
 

@@ -1,6 +1,8 @@
 #pragma once
 // The numeric ids of the main dialog's controls and menu commands. The dialog
 // template in res/ uses the same numbers; handlers find their controls by them.
+// Each id the code uses is in one of the lists at the end, which the reading of
+// the templates checks: the id must be in its template exactly once.
 
 namespace rowsmith::id {
 
@@ -56,5 +58,18 @@ inline constexpr int kMenuPreview = 32777;
 
 // The about box's OK button.
 inline constexpr int kAboutOk = 1;
+
+// What the code looks up, by template.
+inline constexpr int kMainDialogControls[] = {
+    kFormatCsv,      kFormatText,     kModeCsvEasy,   kModeCsvOptions, kModeTextZero,
+    kModeTextSpace,  kModeTextRandom, kModeTextItems, kNoQuotes,       kRecordCount,
+    kItemCount,      kOutputName,     kBrowse,        kSizeEstimate,   kItemCountLabel,
+    kItemNo,         kItemNoLabel,    kDataType,      kDataLen,        kInitValue,
+    kIncrement,      kString,         kStringLabel,   kDataLenLabel,   kInitValueLabel,
+    kIncrementLabel, kSetItem,        kDeleteItem,    kItemList,       kGenerate,
+    kProgress,       kClear,          kExit};
+inline constexpr int kMainMenuCommands[] = {kMenuExit, kMenuSaveSettings, kMenuOpenSettings,
+                                            kMenuAbout, kMenuPreview};
+inline constexpr int kAboutDialogControls[] = {kAboutOk};
 
 }  // namespace rowsmith::id

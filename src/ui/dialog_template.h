@@ -1,11 +1,18 @@
 #pragma once
 // Dialog templates and the menu, read from the JSON data in res/: each control
-// with its id, kind, text, rectangle in dialog units and styles.
+// with its id, kind, text, rectangle in dialog units and styles. Reading checks
+// what the window relies on and refuses a template with a fault that names the
+// file and the control.
+#include <QByteArray>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
+#include <span>
+
+#include "ui/template_fault.h"
 
 namespace rowsmith {
 
@@ -21,6 +28,8 @@ struct ControlTemplate {
   int labelFor = kNoControlId;  // the control a static text or label box names
 
   bool Has(const char* style) const { return styles.contains(QLatin1String(style)); }
+  // A static text, or a borderless read-only box that serves as one.
+  bool IsLabel() const;
 };
 
 struct DialogTemplate {
@@ -43,9 +52,39 @@ struct MenuPopupTemplate {
   QVector<MenuItemTemplate> items;
 };
 
-// Both abort with a diagnostic when the resource is missing or malformed: the
-// templates are compiled into the program, so that is a build fault.
-DialogTemplate LoadDialogTemplate(const QString& resourcePath);
-QVector<MenuPopupTemplate> LoadMenuTemplate(const QString& resourcePath);
+using MenuTemplate = QVector<MenuPopupTemplate>;
+
+// A template compiled into the program and the ids the code looks up in it.
+struct TemplateResource {
+  const char* path;
+  std::span<const int> usedIds;
+
+  QString FileName() const;
+};
+
+// The template, or the fault that refused it (then `value` is empty).
+template <typename Template>
+struct TemplateReading {
+  Template value;
+  std::optional<TemplateFault> fault;
+};
+
+// Reads a template's JSON text. Refused: a malformed document, a missing or
+// mistyped field, an unknown control kind, an id given to two controls or
+// items, a "for" on a control that is no label or naming one that is a label
+// or does not exist, and an id of `usedIds` absent from the template.
+TemplateReading<DialogTemplate> ReadDialogTemplate(const QByteArray& json, const QString& fileName,
+                                                   std::span<const int> usedIds);
+TemplateReading<MenuTemplate> ReadMenuTemplate(const QByteArray& json, const QString& fileName,
+                                               std::span<const int> usedIds);
+
+// The same from the program's resources.
+TemplateReading<DialogTemplate> ReadDialogTemplate(const TemplateResource& resource);
+TemplateReading<MenuTemplate> ReadMenuTemplate(const TemplateResource& resource);
+
+// For the window once the start-up check has passed: a fault here aborts with
+// its message.
+DialogTemplate LoadDialogTemplate(const TemplateResource& resource);
+MenuTemplate LoadMenuTemplate(const TemplateResource& resource);
 
 }  // namespace rowsmith

@@ -1,4 +1,6 @@
 #pragma once
+#include "ui/control_ids.h"
+#include "ui/dialog_template.h"
 
 namespace rowsmith {
 
@@ -6,10 +8,13 @@ namespace rowsmith {
 // Safe to call more than once.
 void InitResources();
 
-// Resource paths.
-inline constexpr char kMainDialogTemplate[] = ":/rowsmith/dialog_102.json";
-inline constexpr char kAboutDialogTemplate[] = ":/rowsmith/dialog_100.json";
-inline constexpr char kMainMenuTemplate[] = ":/rowsmith/menu_130.json";
+// The templates, each with the ids the code looks up in it.
+inline constexpr TemplateResource kMainDialogTemplate{":/rowsmith/dialog_102.json",
+                                                      id::kMainDialogControls};
+inline constexpr TemplateResource kAboutDialogTemplate{":/rowsmith/dialog_100.json",
+                                                       id::kAboutDialogControls};
+inline constexpr TemplateResource kMainMenuTemplate{":/rowsmith/menu_130.json",
+                                                    id::kMainMenuCommands};
 inline constexpr char kProgramIcon[] = ":/rowsmith/icon_128.svg";
 
 }  // namespace rowsmith

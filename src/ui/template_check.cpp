@@ -1,0 +1,15 @@
+#include "ui/template_check.h"
+
+#include "ui/dialog_template.h"
+#include "ui/resources.h"
+
+namespace rowsmith {
+
+std::optional<TemplateFault> CheckWindowTemplates() {
+  std::optional<TemplateFault> fault = ReadDialogTemplate(kMainDialogTemplate).fault;
+  if (!fault) fault = ReadMenuTemplate(kMainMenuTemplate).fault;
+  if (!fault) fault = ReadDialogTemplate(kAboutDialogTemplate).fault;
+  return fault;
+}
+
+}  // namespace rowsmith
