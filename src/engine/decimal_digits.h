@@ -2,6 +2,7 @@
 // Record and column numbers as they appear in cells, kept as digit strings that
 // advance by one instead of being formatted anew for every cell.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -74,6 +75,38 @@ inline int WriteDigits(char* out, uint64_t value, int minWidth) {
   return width;
 }
 
+// Eight ASCII digits held as one word, the first digit in the low byte, so
+// that they are changed and copied in a register: a byte stored and a word
+// read over it just after stalls the processor.
+static_assert(std::endian::native == std::endian::little, "the last digit is the high byte");
+
+// The eight digits of `value` (< 10^8) as one word.
+inline uint64_t EightDigitWord(uint64_t value) {
+  uint64_t word = 0;
+  for (int shift = 48; shift >= 0; shift -= 16) {
+    uint16_t pair;
+    std::memcpy(&pair, kDigitPairs.data() + 2 * (value % 100), 2);
+    word |= uint64_t{pair} << shift;
+    value /= 100;
+  }
+  return word;
+}
+
+// Adds one to the eight digits of `word`. Returns how many of the last digits
+// changed (1 to 8), or 9 when all eight were nines and are now zeros (the
+// carry goes out).
+inline int IncrementEightDigits(uint64_t& word) {
+  int changed = 1;
+  for (int shift = 56; shift >= 0; shift -= 8, ++changed) {
+    if (((word >> shift) & 0xff) != '9') {
+      word += uint64_t{1} << shift;
+      break;
+    }
+    word -= uint64_t{9} << shift;  // '9' becomes '0', the carry moves on
+  }
+  return changed;
+}
+
 // A number modulo 10^8 as eight digits, and how many of them a cell shows
 // (at least kMinShown, leading zeros dropped above that).
 template <int kMinShown>
@@ -85,19 +118,21 @@ class EightDigitCounter {
 
   void Set(uint64_t value) {
     value %= kModulus;
-    WriteFixedDigits<8>(digits_, value);
+    const uint64_t word = EightDigitWord(value);
+    std::memcpy(digits_, &word, 8);
     shown_ = WidthOf(value);
   }
 
   void Increment() {
-    int i = 7;
-    while (i >= 0 && digits_[i] == '9') digits_[i--] = '0';
-    if (i < 0) {
+    uint64_t word;
+    std::memcpy(&word, digits_, 8);
+    const int changed = IncrementEightDigits(word);
+    std::memcpy(digits_, &word, 8);
+    if (changed > 8) {
       shown_ = kMinShown;  // 99999999 wraps to 0
-      return;
+    } else if (changed > shown_) {
+      shown_ = changed;
     }
-    ++digits_[i];
-    if (8 - i > shown_) shown_ = 8 - i;
   }
 
   // All eight digits.

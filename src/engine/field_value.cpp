@@ -118,21 +118,54 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
 }
 
 char* FieldValueGenerator::WriteSerial(Prepared& item, uint64_t recordNo, char* at) {
-  uint64_t value;
-  if (item.lastRecord != 0 && recordNo == item.lastRecord + 1) {
-    // Writers go record by record: one addition instead of a multiplication and a division.
-    value = item.lastValue + item.step;
-    if (value >= item.modulus) value -= item.modulus;
+  const bool next = item.lastRecord != 0 && recordNo == item.lastRecord + 1;
+  if (next && item.step == 1 && item.lastValue + 1 < item.modulus) {
+    // The commonest case, record by record in steps of one: the digits
+    // advance in place instead of being printed anew.
+    ++item.lastValue;
+    int changed = IncrementEightDigits(item.lowDigits);
+    if (changed > 8) {  // the carry goes on into the first two digits
+      changed = DigitCount(item.lastValue);
+      WriteFixedDigits<2>(item.highDigits, item.lastValue / 100000000);
+    }
+    item.shown = std::max(item.shown, changed);
   } else {
-    value = (item.start + item.step * ((recordNo - 1) % item.modulus)) % item.modulus;
+    // Writers go record by record: one addition instead of a multiplication and a division.
+    uint64_t value = next ? item.lastValue + item.step
+                          : item.start + item.step * ((recordNo - 1) % item.modulus);
+    value %= item.modulus;
+    item.lastValue = value;
+    WriteFixedDigits<2>(item.highDigits, value / 100000000);
+    item.lowDigits = EightDigitWord(value % 100000000);
+    item.shown = std::max(item.width, DigitCount(value));
   }
   item.lastRecord = recordNo;
-  item.lastValue = value;
-  return at + WriteDigits(at, value, item.width);
+  // Whole words are written; the bytes past the value are overwritten by what follows.
+  if (item.shown <= 8) {
+    const uint64_t shown = item.lowDigits >> (8 * (8 - item.shown));
+    std::memcpy(at, &shown, 8);
+  } else {
+    const int high = item.shown - 8;
+    std::memcpy(at, item.highDigits + 2 - high, 2);
+    std::memcpy(at + high, &item.lowDigits, 8);
+  }
+  return at + item.shown;
 }
 
 char* FieldValueGenerator::WriteText(const Prepared& item, size_t row, char* at) const {
   return CopyText(texts_.data() + item.textAt[row], item.textSize[row], at);
+}
+
+const char* FieldValueGenerator::RecordDigitsOf(uint64_t recordNo) {
+  if (recordNo != digitsRecord_) {
+    if (recordNo == digitsRecord_ + 1) {
+      recordDigits_.Increment();
+    } else {
+      recordDigits_.Set(recordNo);
+    }
+    digitsRecord_ = recordNo;
+  }
+  return recordDigits_.Digits();
 }
 
 void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out) {
@@ -151,17 +184,21 @@ char* FieldValueGenerator::WriteFieldValue(uint64_t recordNo, int32_t itemIndex,
     case DT_SERIAL:
     case DT_SERIAL_FIXED:
       return WriteSerial(item, recordNo, at);
-    case DT_PHONE:
+    case DT_PHONE: {
+      const char* digits = RecordDigitsOf(recordNo);
       std::memcpy(at, "03-", 3);
-      WriteFixedDigits<4>(at + 3, (recordNo / 10000) % 10000);
+      std::memcpy(at + 3, digits, 4);
       at[7] = '-';
-      WriteFixedDigits<4>(at + 8, recordNo % 10000);
+      std::memcpy(at + 8, digits + 4, 4);
       return at + 12;
-    case DT_POSTAL:
-      WriteFixedDigits<3>(at, (recordNo / 10000) % 1000);
+    }
+    case DT_POSTAL: {
+      const char* digits = RecordDigitsOf(recordNo);
+      std::memcpy(at, digits + 1, 3);
       at[3] = '-';
-      WriteFixedDigits<4>(at + 4, recordNo % 10000);
+      std::memcpy(at + 4, digits + 4, 4);
       return at + 8;
+    }
     case DT_DATE1:
     case DT_DATE2:
     case DT_TIME1:

@@ -9,6 +9,7 @@
 
 #include "engine/block_buffer.h"
 #include "engine/date_time_texts.h"
+#include "engine/decimal_digits.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 
@@ -59,14 +60,23 @@ class FieldValueGenerator {
     int width = 1;  // digits printed at least
     uint64_t lastRecord = 0;
     uint64_t lastValue = 0;
+    // lastValue as ten digits, of which the last `shown` are printed: the
+    // first two, then the last eight as one word.
+    char highDigits[2] = {'0', '0'};
+    uint64_t lowDigits = EightDigitWord(0);
+    int shown = 1;
   };
 
   static size_t Index(int32_t itemIndex) { return static_cast<size_t>(itemIndex); }
   Prepared Prepare(const ItemDef& item);
   static char* WriteSerial(Prepared& item, uint64_t recordNo, char* at);
   char* WriteText(const Prepared& item, size_t row, char* at) const;
+  // The last eight digits of `recordNo`, which phone numbers and postal codes show.
+  const char* RecordDigitsOf(uint64_t recordNo);
 
   DateTimeTexts dates_;
+  RecordDigits recordDigits_;
+  uint64_t digitsRecord_ = 0;       // the record recordDigits_ holds
   std::string texts_;               // every item's texts, padded
   std::vector<Prepared> prepared_;  // one per item of the table
 };

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{DT_SERIAL, 0, 5, 3, "0|0|0|0|0"},
                       SequenceCase{DT_SERIAL_FIXED, 0, 5, 3, "0|0|0|0|0"},
                       SequenceCase{DT_SERIAL, 1, 7, 1, "7|8|9|0|1"},
+                      SequenceCase{DT_SERIAL, 3, 98, 1, "98|99|100|101|102"},
+                      SequenceCase{DT_SERIAL, 3, 998, 1, "998|999|0|1|2"},
                       SequenceCase{DT_SERIAL_FIXED, 1, 7, 1, "7|8|9|0|1"},
                       SequenceCase{DT_SERIAL_FIXED, 3, 42, 0, "042|042|042|042|042"},
                       SequenceCase{DT_SERIAL, 3, 1042, 0, "42|42|42|42|42"},
@@ -131,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{DT_SERIAL_FIXED, 3, -1, 1, "999|000|001|002|003"},
                       SequenceCase{DT_SERIAL_FIXED, 9, -2147483647 - 1, -2147483647 - 1,
                                    "852516352|705032704|557549056|410065408|262581760"}));
+
+TEST(AppendFieldValue, RecordDigitsCarryRecordByRecord) {
+  EXPECT_EQ(ValuesOf(Item(1, DT_PHONE), {9999, 10000, 99999999, 100000000, 100000001}),
+            "03-0000-9999|03-0001-0000|03-9999-9999|03-0000-0000|03-0000-0001");
+  EXPECT_EQ(ValuesOf(Item(1, DT_POSTAL), {9999999, 10000000, 10000001, 5}),
+            "999-9999|000-0000|000-0001|000-0005");
+}
 
 TEST(SerialValue, StaysExactForHugeRecordNumbers) {
   // 1 + 3 * (10^18 - 1) modulo 10^9, without overflowing on the way.
