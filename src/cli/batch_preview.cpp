@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "cli/batch_run.h"
+#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "engine/record_preview.h"
-#include "platform/clock.h"
 #include "platform/cp932.h"
 #include "settings/settings_file.h"
 
@@ -48,8 +48,9 @@ int RunBatchPreview(const BatchOptions& options) {
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
 
-  SystemClock clock;
-  const RecordPreview preview = PreviewRecords(setup, options.previewRecords.value_or(1), clock);
+  const RunClock clock(options.now);
+  const RecordPreview preview =
+      PreviewRecords(setup, options.previewRecords.value_or(1), clock.Get());
   if (!preview.refusal.empty()) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;

@@ -10,11 +10,11 @@
 #include "cli/cancel_on_interrupt.h"
 #include "cli/failure_reason.h"
 #include "cli/reporting_opener.h"
+#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
 #include "model/messages.h"
-#include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/path_map.h"
 #include "settings/settings_file.h"
@@ -107,14 +107,11 @@ int RunBatch(const BatchOptions& options) {
   }
   if (interrupt.Interrupted()) return cancelled();
 
-  SystemClock systemClock;
-  std::optional<FixedClock> fixedClock;
-  if (options.now) fixedClock.emplace(*options.now);
-  const Clock& clock = fixedClock ? static_cast<const Clock&>(*fixedClock) : systemClock;
+  const RunClock clock(options.now);
   DriveMap drives = DriveMap::ForCurrentUser();
   ReportingOpener opener(reasons);
   const OutputTarget target = TargetOf(options);
-  RunEnvironment env{clock, drives, &opener, target};
+  RunEnvironment env{clock.Get(), drives, &opener, target};
   env.threads = options.threads;
   env.part = choice.part;
   RunResult result = GenerateThreadProc(setup, busy, host, env);

@@ -189,7 +189,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 
 std::string_view UsageText() {
   return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
-         "   or: rowsmith-batch --preview N [--raw] [--yes] SETTINGS_FILE\n"
+         "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--yes] SETTINGS_FILE\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
          "window writes it after opening that file and pressing \"データ作成\".\n"
          "\n"

@@ -86,6 +86,18 @@ TEST_F(BatchPreviewTest, ShowsJapaneseAsUtf8AndRawAsTheFileHoldsIt) {
       "\"2\",\"ｶﾅ,\"全角\"\",\"青森県\",\"かきくけこ\",\"00000002.0005\",\"ＨＩＪＫＬＭＮ\"\r\n");
 }
 
+TEST_F(BatchPreviewTest, ShowsTheMomentNowGivesAsTheFileDoes) {
+  rowsmith::Setup setup = SetupOf("3", "2", InWork("dated"), GEN_CSV_BARE);
+  setup.items.Add(ItemOf(1, DT_DATETIME1));
+  std::string settings = SettingsFileOf(setup);
+  BatchResult preview = Run({"--preview", "2", "--raw", "--now=2031-12-24 23:59:58", settings});
+  ASSERT_EQ(preview.exitStatus, 0) << preview.err;
+  EXPECT_EQ(preview.out,
+            "2031/12/24 23:59:58,00000001.0002\r\n2031/12/24 23:59:58,00000002.0002\r\n");
+  ASSERT_EQ(Run({"-q", "--now=2031-12-24 23:59:58", settings}).exitStatus, 0);
+  EXPECT_EQ(ReadFileBytes(InWork("dated.csv")).substr(0, preview.out.size()), preview.out);
+}
+
 TEST_F(BatchPreviewTest, NeitherAsksNorTouchesTheOutputFile) {
   std::string out = InWork("out.txt");
   WriteFileBytes(out, "keep me");
