@@ -24,7 +24,17 @@ struct CsvSegment {
   int64_t last;
   int32_t itemIndex;  // -1 for default cells
   std::optional<MadeDefaultCells> made;
+  // An item's separator and opening quote, those it has of the two.
+  char opening[2] = {};
+  size_t openingSize = 0;
 };
+
+CsvSegment ItemSegment(const PlannedColumn& planned, bool quoted) {
+  CsvSegment segment{planned.column, planned.column, planned.itemIndex, std::nullopt};
+  if (planned.column > 1) segment.opening[segment.openingSize++] = ',';
+  if (quoted) segment.opening[segment.openingSize++] = '"';
+  return segment;
+}
 
 std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64_t columns,
                                    bool quoted) {
@@ -39,7 +49,7 @@ std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64
   int64_t next = 1;
   for (const PlannedColumn& planned : plan) {
     addDefaultCells(next, planned.column - 1);
-    segments.push_back({planned.column, planned.column, planned.itemIndex, std::nullopt});
+    segments.push_back(ItemSegment(planned, quoted));
     next = planned.column + 1;
   }
   addDefaultCells(next, columns);
@@ -52,10 +62,13 @@ class CsvRecordBuilder final : public RecordBuilder {
       : segments_(LayOutLine(plan, shape.columns, quoted)),
         values_(shape.items, shape.clock),
         quoted_(quoted),
-        recordRoom_(RecordRoom()) {}
+        recordRoom_(RecordRoom()),
+        hasDefaultCells_(HasDefaultCells()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {
-    if (record != nextRecord_) recordDigits_.Set(static_cast<uint64_t>(record));
+    if (hasDefaultCells_ && record != nextRecord_) {
+      recordDigits_.Set(static_cast<uint64_t>(record));
+    }
     if (recordRoom_ <= BlockBuffer::kMaxPiece) {
       // The whole line at once: one look for room instead of one per cell.
       char* at = out.Room(recordRoom_);
@@ -69,18 +82,20 @@ class CsvRecordBuilder final : public RecordBuilder {
       for (CsvSegment& segment : segments_) AppendSegment(segment, record, out);
       out.Append("\r\n", 2);
     }
-    recordDigits_.Increment();
+    if (hasDefaultCells_) recordDigits_.Increment();
     nextRecord_ = record + 1;
   }
 
  private:
-  // Separator, quotes and value; `at` has ItemRoom(segment) bytes.
+  // Separator, quotes and value; `at` has ItemRoom(segment) bytes. The
+  // opening and the closing quote are stored whether or not they are there
+  // and then stepped over or not, which is cheaper than asking.
   char* WriteItem(const CsvSegment& segment, int64_t record, char* at) {
-    if (segment.first > 1) *at++ = ',';
-    if (quoted_) *at++ = '"';
-    at = values_.WriteFieldValue(static_cast<uint64_t>(record), segment.itemIndex, at);
-    if (quoted_) *at++ = '"';
-    return at;
+    std::memcpy(at, segment.opening, 2);
+    at = values_.WriteFieldValue(static_cast<uint64_t>(record), segment.itemIndex,
+                                 at + segment.openingSize);
+    *at = '"';
+    return at + (quoted_ ? 1 : 0);
   }
   size_t ItemRoom(const CsvSegment& segment) const {
     return 3 + values_.RoomFor(segment.itemIndex);
@@ -96,10 +111,7 @@ class CsvRecordBuilder final : public RecordBuilder {
     } else if (ItemRoom(segment) <= BlockBuffer::kMaxPiece) {
       out.AdvanceTo(WriteItem(segment, record, out.Room(ItemRoom(segment))));
     } else {  // a long text
-      char* at = out.Room(2);
-      if (segment.first > 1) *at++ = ',';
-      if (quoted_) *at++ = '"';
-      out.AdvanceTo(at);
+      out.Append(segment.opening, segment.openingSize);
       values_.AppendFieldValue(static_cast<uint64_t>(record), segment.itemIndex, out);
       if (quoted_) out.Append('"');
     }
@@ -122,10 +134,18 @@ class CsvRecordBuilder final : public RecordBuilder {
     return room;
   }
 
+  bool HasDefaultCells() const {
+    for (const CsvSegment& segment : segments_) {
+      if (segment.itemIndex < 0) return true;
+    }
+    return false;
+  }
+
   std::vector<CsvSegment> segments_;
   FieldValueGenerator values_;
   const bool quoted_;
   const size_t recordRoom_;
+  const bool hasDefaultCells_;  // the record digits are kept only for them
   RecordDigits recordDigits_{1};
   int64_t nextRecord_ = 1;
 };

@@ -72,6 +72,7 @@ FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& cl
 FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) {
   Prepared prepared;
   prepared.typeNo = item.nTypeNo;
+  prepared.write = WriterOf(item.nTypeNo);
   std::span<const std::string> rows = RowTable(item.nTypeNo);
   if (rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
   const std::string_view text[] = {item.szText};
@@ -117,7 +118,40 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
   return prepared;
 }
 
-char* FieldValueGenerator::WriteSerial(Prepared& item, uint64_t recordNo, char* at) {
+FieldValueGenerator::Writer FieldValueGenerator::WriterOf(int32_t typeNo) {
+  switch (typeNo) {
+    case DT_SERIAL:
+    case DT_SERIAL_FIXED:
+      return &WriteSerial;
+    case DT_PHONE:
+      return &WritePhone;
+    case DT_POSTAL:
+      return &WritePostal;
+    case DT_DATE1:
+    case DT_DATE2:
+    case DT_TIME1:
+    case DT_TIME2:
+    case DT_DATETIME1:
+    case DT_DATETIME2:
+      return &WriteDateTime;
+    case DT_STRING:
+      return &WriteRow<1>;
+    case DT_HIRAGANA:
+    case DT_KATAKANA:
+    case DT_HALF_KANA:
+      return &WriteRow<kKanaRows>;
+    case DT_FULL_ALNUM:
+    case DT_HALF_ALNUM:
+      return &WriteRow<kAlnumRows>;
+    case DT_PREFECTURE:
+      return &WriteRow<kPrefectures>;
+    default:
+      return &WriteNothing;  // not a type code: nothing
+  }
+}
+
+char* FieldValueGenerator::WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo,
+                                       char* at) {
   const bool next = item.lastRecord != 0 && recordNo == item.lastRecord + 1;
   if (next && item.step == 1 && item.lastValue + 1 < item.modulus) {
     // The commonest case, record by record in steps of one: the digits
@@ -152,8 +186,37 @@ char* FieldValueGenerator::WriteSerial(Prepared& item, uint64_t recordNo, char* 
   return at + item.shown;
 }
 
-char* FieldValueGenerator::WriteText(const Prepared& item, size_t row, char* at) const {
-  return CopyText(texts_.data() + item.textAt[row], item.textSize[row], at);
+char* FieldValueGenerator::WritePhone(FieldValueGenerator& self, Prepared&, uint64_t recordNo,
+                                      char* at) {
+  const char* digits = self.RecordDigitsOf(recordNo);
+  std::memcpy(at, "03-", 3);
+  std::memcpy(at + 3, digits, 4);
+  at[7] = '-';
+  std::memcpy(at + 8, digits + 4, 4);
+  return at + 12;
+}
+
+char* FieldValueGenerator::WritePostal(FieldValueGenerator& self, Prepared&, uint64_t recordNo,
+                                       char* at) {
+  const char* digits = self.RecordDigitsOf(recordNo);
+  std::memcpy(at, digits + 1, 3);
+  at[3] = '-';
+  std::memcpy(at + 4, digits + 4, 4);
+  return at + 8;
+}
+
+char* FieldValueGenerator::WriteDateTime(FieldValueGenerator& self, Prepared& item, uint64_t,
+                                         char* at) {
+  const std::string_view text = self.dates_.Now(item.typeNo);
+  return CopyText(text.data(), text.size(), at);
+}
+
+template <uint64_t kRows>
+char* FieldValueGenerator::WriteRow(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
+                                    char* at) {
+  // The row count as a constant: a division by a constant is a multiplication.
+  const size_t row = kRows == 1 ? 0 : recordNo % kRows;
+  return CopyText(self.texts_.data() + item.textAt[row], item.textSize[row], at);
 }
 
 const char* FieldValueGenerator::RecordDigitsOf(uint64_t recordNo) {
@@ -175,53 +238,6 @@ void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex,
   } else {
     // Only a long DT_STRING text.
     out.Append(texts_.data() + item.textAt[0], item.textSize[0]);
-  }
-}
-
-char* FieldValueGenerator::WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at) {
-  Prepared& item = prepared_[Index(itemIndex)];
-  switch (item.typeNo) {
-    case DT_SERIAL:
-    case DT_SERIAL_FIXED:
-      return WriteSerial(item, recordNo, at);
-    case DT_PHONE: {
-      const char* digits = RecordDigitsOf(recordNo);
-      std::memcpy(at, "03-", 3);
-      std::memcpy(at + 3, digits, 4);
-      at[7] = '-';
-      std::memcpy(at + 8, digits + 4, 4);
-      return at + 12;
-    }
-    case DT_POSTAL: {
-      const char* digits = RecordDigitsOf(recordNo);
-      std::memcpy(at, digits + 1, 3);
-      at[3] = '-';
-      std::memcpy(at + 4, digits + 4, 4);
-      return at + 8;
-    }
-    case DT_DATE1:
-    case DT_DATE2:
-    case DT_TIME1:
-    case DT_TIME2:
-    case DT_DATETIME1:
-    case DT_DATETIME2: {
-      const std::string_view text = dates_.Now(item.typeNo);
-      return CopyText(text.data(), text.size(), at);
-    }
-    case DT_STRING:
-      return WriteText(item, 0, at);
-    // The table sizes as constants: a division by a constant is a multiplication.
-    case DT_HIRAGANA:
-    case DT_KATAKANA:
-    case DT_HALF_KANA:
-      return WriteText(item, recordNo % kKanaRows, at);
-    case DT_FULL_ALNUM:
-    case DT_HALF_ALNUM:
-      return WriteText(item, recordNo % kAlnumRows, at);
-    case DT_PREFECTURE:
-      return WriteText(item, recordNo % kPrefectures, at);
-    default:
-      return at;  // not a type code: nothing
   }
 }
 

@@ -42,12 +42,21 @@ class FieldValueGenerator {
 
   // Writes the value at `at`, which has RoomFor(itemIndex) bytes, and returns
   // its end. For records built in one piece of known size.
-  char* WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at);
+  char* WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at) {
+    Prepared& item = prepared_[Index(itemIndex)];
+    return item.write(*this, item, recordNo, at);
+  }
 
  private:
+  struct Prepared;
+  // Writes one kind of value; chosen once per item, so that a value costs one
+  // call and no look at its type.
+  using Writer = char* (*)(FieldValueGenerator&, Prepared&, uint64_t recordNo, char* at);
+
   // What an item needs at every value, looked up once per run.
   struct Prepared {
     int32_t typeNo = 0;
+    Writer write = &WriteNothing;
     // DT_STRING (one text) and codes 12 to 17 (a row per record): the texts
     // in `texts_`, each followed by kCopyBytes of padding.
     std::vector<size_t> textAt;
@@ -69,8 +78,15 @@ class FieldValueGenerator {
 
   static size_t Index(int32_t itemIndex) { return static_cast<size_t>(itemIndex); }
   Prepared Prepare(const ItemDef& item);
-  static char* WriteSerial(Prepared& item, uint64_t recordNo, char* at);
-  char* WriteText(const Prepared& item, size_t row, char* at) const;
+  static Writer WriterOf(int32_t typeNo);
+  static char* WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo, char* at);
+  static char* WritePhone(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);
+  static char* WritePostal(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);
+  static char* WriteDateTime(FieldValueGenerator& self, Prepared& item, uint64_t, char* at);
+  // DT_STRING, and the rows of kana, alphanumerics and prefectures taken in turn.
+  template <uint64_t kRows>
+  static char* WriteRow(FieldValueGenerator& self, Prepared& item, uint64_t recordNo, char* at);
+  static char* WriteNothing(FieldValueGenerator&, Prepared&, uint64_t, char* at) { return at; }
   // The last eight digits of `recordNo`, which phone numbers and postal codes show.
   const char* RecordDigitsOf(uint64_t recordNo);
 
