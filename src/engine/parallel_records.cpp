@@ -169,16 +169,25 @@ class ChunkedRun {
   bool stopping_ = false;
 };
 
-// The length of record `first`, which sets how many records make a chunk.
-size_t MeasureRecord(const WriterContext& context) {
+// The longest of the first, middle and last records, which sets how many
+// records make a chunk. Records grow along a run (serial numbers gain digits),
+// and a chunk that outgrows its block costs a copy of the block.
+size_t MeasureLongestRecord(const WriterContext& context) {
   AppendingSink sink;
   std::string bytes;
   sink.target = &bytes;
   BlockBuffer out(sink, false);
   if (!out.Allocate(kChunkBytes)) return 0;
-  MakeRecordBuilder(context.shape)->Build(context.first, out);
-  out.Flush();
-  return bytes.size();
+  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(context.shape);
+  size_t longest = 0;
+  for (int64_t record :
+       {context.first, context.first + (context.last - context.first) / 2, context.last}) {
+    bytes.clear();
+    builder->Build(record, out);
+    out.Flush();
+    longest = std::max(longest, bytes.size());
+  }
+  return longest;
 }
 
 bool BuildsOnThreads(const RecordShape& shape) {
@@ -197,9 +206,10 @@ bool BuildsOnThreads(const RecordShape& shape) {
 
 WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   if (threads <= 1 || !BuildsOnThreads(context.shape)) return WriteRecords(context);
-  const size_t recordBytes = MeasureRecord(context);
+  const size_t recordBytes = MeasureLongestRecord(context);
   if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
-  const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
+  // An eighth of the block to spare for records longer than those measured.
+  const int64_t chunkRecords = static_cast<int64_t>((kChunkBytes - kChunkBytes / 8) / recordBytes);
   ChunkedRun run(context, chunkRecords);
   if (!run.StartWorkers(threads)) return WriteRecords(context);
   WriterStatus status = run.WriteInOrder();

@@ -118,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(EveryGenType, ThreadCount,
                                   std::to_string(c.records) + "x" + std::to_string(c.columns);
                          });
 
+// Chunks are sized from the first, middle and last records. Here those three
+// show a one-digit serial number and most records six digits, so every chunk
+// outgrows its block by far.
+TEST_F(ThreadedRunTest, RecordsLongerThanThoseMeasuredComeOutInOrder) {
+  rowsmith::Setup setup = MakeSetup(GEN_TEXT_ITEMS, 2000001, 1, "");
+  setup.items = testing::Table({testing::Item(1, DT_SERIAL, 6, 1, 1)});
+  std::string files[2];
+  for (int threads : {1, 2}) {
+    setup.outputNameText = "serial" + std::to_string(threads);
+    ScriptedHost host;
+    ASSERT_EQ(Run(setup, host, threads).outcome, RunOutcome::Done);
+    files[threads - 1] = Slurp(root_ / (setup.outputNameText + ".txt"));
+  }
+  ASSERT_EQ(files[0].size(), files[1].size());
+  EXPECT_TRUE(files[0] == files[1]);
+  EXPECT_EQ(files[1].substr(files[1].size() - 22), "999998\r\n999999\r\n0\r\n1\r\n");
+}
+
 // The window's way: the run on its own thread, the cancel button on another.
 // The writer stops after the chunk in hand; the file is the run's first
 // records, whole, and as many as the result says.
