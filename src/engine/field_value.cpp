@@ -72,7 +72,6 @@ FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& cl
 FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) {
   Prepared prepared;
   prepared.typeNo = item.nTypeNo;
-  prepared.write = WriterOf(item.nTypeNo);
   std::span<const std::string> rows = RowTable(item.nTypeNo);
   if (rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
   const std::string_view text[] = {item.szText};
@@ -94,13 +93,16 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
       prepared.start = SerialValue(item.nDataLen, item.nInitValue, 0, 1);
       prepared.step = Reduce(item.nIncrement, prepared.modulus);
       prepared.width = item.nTypeNo == DT_SERIAL_FIXED ? std::max(length, 1) : 1;
+      prepared.write = &WriteSerial;
       longest = 10;
       break;
     }
     case DT_PHONE:
+      prepared.write = &WritePhone;
       longest = 12;
       break;
     case DT_POSTAL:
+      prepared.write = &WritePostal;
       longest = 8;
       break;
     case DT_DATE1:
@@ -109,45 +111,29 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
     case DT_TIME2:
     case DT_DATETIME1:
     case DT_DATETIME2:
+      prepared.write = &WriteDateTime;
       longest = DateTimeTexts::kReadableBytes;
       break;
-    default:
-      break;
-  }
-  prepared.room = longest + kCopyBytes;
-  return prepared;
-}
-
-FieldValueGenerator::Writer FieldValueGenerator::WriterOf(int32_t typeNo) {
-  switch (typeNo) {
-    case DT_SERIAL:
-    case DT_SERIAL_FIXED:
-      return &WriteSerial;
-    case DT_PHONE:
-      return &WritePhone;
-    case DT_POSTAL:
-      return &WritePostal;
-    case DT_DATE1:
-    case DT_DATE2:
-    case DT_TIME1:
-    case DT_TIME2:
-    case DT_DATETIME1:
-    case DT_DATETIME2:
-      return &WriteDateTime;
     case DT_STRING:
-      return &WriteRow<1>;
+      prepared.write = &WriteRow<1>;
+      break;
     case DT_HIRAGANA:
     case DT_KATAKANA:
     case DT_HALF_KANA:
-      return &WriteRow<kKanaRows>;
+      prepared.write = &WriteRow<kKanaRows>;
+      break;
     case DT_FULL_ALNUM:
     case DT_HALF_ALNUM:
-      return &WriteRow<kAlnumRows>;
+      prepared.write = &WriteRow<kAlnumRows>;
+      break;
     case DT_PREFECTURE:
-      return &WriteRow<kPrefectures>;
+      prepared.write = &WriteRow<kPrefectures>;
+      break;
     default:
-      return &WriteNothing;  // not a type code: nothing
+      break;  // not a type code: nothing is written
   }
+  prepared.room = longest + kCopyBytes;
+  return prepared;
 }
 
 char* FieldValueGenerator::WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo,

@@ -78,7 +78,6 @@ class FieldValueGenerator {
 
   static size_t Index(int32_t itemIndex) { return static_cast<size_t>(itemIndex); }
   Prepared Prepare(const ItemDef& item);
-  static Writer WriterOf(int32_t typeNo);
   static char* WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo, char* at);
   static char* WritePhone(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);
   static char* WritePostal(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);

@@ -16,6 +16,9 @@ namespace {
 
 // A chunk is about this many bytes of records.
 constexpr size_t kChunkBytes = size_t{1} << 20;
+// A slot's block holds a chunk and an eighth more, for records longer than
+// those the chunk was sized by.
+constexpr size_t kSlotBytes = kChunkBytes + kChunkBytes / 8;
 // Longer records are built on one thread, so that a chunk stays near a block.
 constexpr size_t kMaxThreadedRecordBytes = kChunkBytes / 4;
 // Default cells are at most 20 bytes; a longer line is never measured.
@@ -67,7 +70,7 @@ class ChunkedRun {
       bool made = true;
       for (auto& slot : slots) {
         slot = std::make_unique<Slot>();
-        made = made && slot->out.Allocate(kChunkBytes);
+        made = made && slot->out.Allocate(kSlotBytes);
       }
       auto worker = std::make_unique<Worker>();
       worker->builder = MakeRecordBuilder(context_.shape);
@@ -171,7 +174,7 @@ class ChunkedRun {
 
 // The longest of the first, middle and last records, which sets how many
 // records make a chunk. Records grow along a run (serial numbers gain digits),
-// and a chunk that outgrows its block costs a copy of the block.
+// and a chunk that outgrows its slot costs a copy of the slot's block.
 size_t MeasureLongestRecord(const WriterContext& context) {
   AppendingSink sink;
   std::string bytes;
@@ -208,8 +211,7 @@ WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   if (threads <= 1 || !BuildsOnThreads(context.shape)) return WriteRecords(context);
   const size_t recordBytes = MeasureLongestRecord(context);
   if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
-  // An eighth of the block to spare for records longer than those measured.
-  const int64_t chunkRecords = static_cast<int64_t>((kChunkBytes - kChunkBytes / 8) / recordBytes);
+  const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
   ChunkedRun run(context, chunkRecords);
   if (!run.StartWorkers(threads)) return WriteRecords(context);
   WriterStatus status = run.WriteInOrder();
