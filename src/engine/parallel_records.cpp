@@ -49,7 +49,6 @@ struct Slot {
   std::string spilled;
   AppendingSink sink;
   BlockBuffer out{sink, false};
-  int64_t chunk = -1;  // the chunk the slot holds, once it is complete
 };
 
 class ChunkedRun {
@@ -89,30 +88,34 @@ class ChunkedRun {
     return started_ > 0;
   }
 
-  WriterStatus WriteInOrder() {
+  // Follows the chunks as the workers write them, in order, and reports each;
+  // the workers are stopped and joined before it returns, so the run's output
+  // is the caller's alone again.
+  WriterStatus Follow() {
+    WriterStatus status = WriterStatus::GEN_DONE;
     for (int64_t chunk = 0; chunk < chunks_; ++chunk) {
-      Slot& slot = SlotOf(chunk);
+      int64_t written;
+      bool failed;
       {
         std::unique_lock lock(mutex_);
-        chunkDone_.wait(lock, [&] { return slot.chunk == chunk; });
+        chunkWritten_.wait(lock, [&] { return written_ > chunk || writeFailed_; });
+        written = written_;
+        failed = writeFailed_;
       }
-      if (!slot.spilled.empty()) {
-        context_.out.WriteThrough(slot.spilled.data(), slot.spilled.size());
+      if (failed) {
+        status = WriterStatus::GEN_FAILED;
+        break;
       }
-      context_.out.WriteThrough(slot.out.Storage(), slot.out.HeldBytes());
-      {
-        std::lock_guard lock(mutex_);
-        slot.spilled.clear();
-        slot.out.Discard();
-        slot.chunk = -1;
-        written_ = chunk + 1;
+      context_.recordsDone = std::min(written * chunkRecords_, context_.RecordCount());
+      if (!context_.loop.AfterRecords(context_.recordsDone)) {
+        status = WriterStatus::GEN_CANCELLED;
+        break;
       }
-      slotFree_.notify_all();
-      if (context_.out.Failed()) return WriterStatus::GEN_FAILED;
-      context_.recordsDone = std::min(written_ * chunkRecords_, context_.RecordCount());
-      if (!context_.loop.AfterRecords(context_.recordsDone)) return WriterStatus::GEN_CANCELLED;
     }
-    return WriterStatus::GEN_DONE;
+    StopWorkers();
+    // A worker may have written one more chunk while the run was cancelled.
+    context_.recordsDone = std::min(written_ * chunkRecords_, context_.RecordCount());
+    return status;
   }
 
  private:
@@ -138,11 +141,31 @@ class ChunkedRun {
         worker.builder->Build(record, slot.out);
         slot.out.EndRecord();
       }
+      // Chunks are written in order, each by the worker that built it while
+      // it is still in that core's cache.
+      {
+        std::unique_lock lock(mutex_);
+        chunkWritten_.wait(lock, [&] { return stopping_ || written_ == chunk; });
+        if (stopping_) return;
+      }
+      if (!slot.spilled.empty()) {
+        context_.out.WriteThrough(slot.spilled.data(), slot.spilled.size());
+      }
+      context_.out.WriteThrough(slot.out.Storage(), slot.out.HeldBytes());
+      const bool failed = context_.out.Failed();
+      slot.spilled.clear();
+      slot.out.Discard();
       {
         std::lock_guard lock(mutex_);
-        slot.chunk = chunk;
+        if (failed) {
+          writeFailed_ = true;
+          stopping_ = true;  // nothing more is written after a failed write
+        } else {
+          written_ = chunk + 1;
+        }
       }
-      chunkDone_.notify_all();
+      chunkWritten_.notify_all();
+      slotFree_.notify_all();
     }
   }
 
@@ -152,6 +175,7 @@ class ChunkedRun {
       stopping_ = true;
     }
     slotFree_.notify_all();
+    chunkWritten_.notify_all();
     for (auto& worker : workers_) {
       if (worker->thread.joinable()) worker->thread.join();
     }
@@ -165,10 +189,11 @@ class ChunkedRun {
   std::vector<std::unique_ptr<Slot>> slots_;
 
   std::mutex mutex_;
-  std::condition_variable slotFree_;   // workers wait for a slot
-  std::condition_variable chunkDone_;  // the writer waits for the next chunk
-  int64_t next_ = 0;                   // the next chunk to build
-  int64_t written_ = 0;                // chunks written
+  std::condition_variable slotFree_;      // workers wait for a slot
+  std::condition_variable chunkWritten_;  // for a worker's turn to write, and for Follow
+  int64_t next_ = 0;                      // the next chunk to build
+  int64_t written_ = 0;                   // chunks written
+  bool writeFailed_ = false;
   bool stopping_ = false;
 };
 
@@ -214,7 +239,7 @@ WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
   ChunkedRun run(context, chunkRecords);
   if (!run.StartWorkers(threads)) return WriteRecords(context);
-  WriterStatus status = run.WriteInOrder();
+  WriterStatus status = run.Follow();
   if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;
   return status;
 }

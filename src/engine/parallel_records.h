@@ -1,13 +1,13 @@
 #pragma once
-// Records built on worker threads a chunk at a time and written in order by
-// the calling thread, so the output is the same as one thread makes and the
-// file holds whole records at every moment.
+// Records built on worker threads a chunk at a time, each chunk written by the
+// worker that built it when its turn comes, in order, so the output is the same
+// as one thread makes and the file holds whole records at every moment.
 #include "engine/writer_context.h"
 
 namespace rowsmith {
 
 // Writes records first..last of the run with `threads` threads building and
-// the caller writing. With one thread, for runs that gain nothing from more
+// writing while the caller reports. With one thread, for runs that gain nothing from more
 // (constant lines, which are never built one by one), for records too long to
 // hold a few at a time in memory, and when no thread can be had, it is
 // WriteRecords on the caller's thread. Progress and the cancel poll come after
