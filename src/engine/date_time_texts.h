@@ -12,16 +12,15 @@ class DateTimeTexts {
  public:
   explicit DateTimeTexts(const Clock& clock) : clock_(clock) {}
 
-  // Every text is shorter than this, and can be read this far from its start.
-  static constexpr int kReadableBytes = 80;
+  // Every text is shorter than this, and can be read this far from its start:
+  // room for six ints of any value and the separators, so nothing is ever cut.
+  static constexpr int kTextBytes = 80;
 
   // The current text of DataType `code`, 5 (DT_DATE1) to 10 (DT_DATETIME2).
   std::string_view Now(int32_t code);
 
  private:
   static constexpr int kLayouts = 6;
-  // Room for six ints of any value and the separators: nothing is ever cut.
-  static constexpr int kTextBytes = kReadableBytes;
 
   void Format(int64_t seconds);
 

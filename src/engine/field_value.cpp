@@ -28,7 +28,7 @@ char* CopyText(const char* text, size_t size, char* at) {
   return at + size;
 }
 
-static_assert(DateTimeTexts::kReadableBytes >= FieldValueGenerator::kCopyBytes);
+static_assert(DateTimeTexts::kTextBytes >= FieldValueGenerator::kCopyBytes);
 
 constexpr uint64_t kKanaRows = 16;
 constexpr uint64_t kAlnumRows = 9;
@@ -112,7 +112,7 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
     case DT_DATETIME1:
     case DT_DATETIME2:
       prepared.write = &WriteDateTime;
-      longest = DateTimeTexts::kReadableBytes;
+      longest = DateTimeTexts::kTextBytes;
       break;
     case DT_STRING:
       prepared.write = &WriteRow<1>;
