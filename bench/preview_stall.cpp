@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/control_ids.h"
-#include "ui/main_dialog.h"
-#include "ui/preview_window.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/main_dialog.h"
+#include "ui/preview/preview_window.h"
 
 using namespace rowsmith;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/item_table.h"
-#include "ui/item_editor.h"
+#include "ui/main_dialog/item_editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rowsmith::ItemTable table;

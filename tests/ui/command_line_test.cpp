@@ -9,8 +9,8 @@
 #include <QtTest>
 
 #include "rowsmith_version.h"
-#include "ui/application.h"
-#include "ui/window_command_line.h"
+#include "ui/app/application.h"
+#include "ui/app/window_command_line.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

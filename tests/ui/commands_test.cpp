@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "model/gen_type.h"
-#include "ui/qt_prompt.h"
+#include "ui/common/qt_prompt.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "ui/about_dialog.h"
-#include "ui/dialog_builder.h"
-#include "ui/dialog_template.h"
-#include "ui/dialog_units.h"
-#include "ui/resources.h"
+#include "ui/app/about_dialog.h"
+#include "ui/templates/dialog_builder.h"
+#include "ui/templates/dialog_template.h"
+#include "ui/templates/dialog_units.h"
+#include "ui/app/resources.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

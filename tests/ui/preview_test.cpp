@@ -13,11 +13,11 @@
 #include <QtTest>
 
 #include "model/messages.h"
-#include "ui/preview_model.h"
-#include "ui/preview_ruler.h"
-#include "ui/preview_table.h"
-#include "ui/preview_window.h"
-#include "ui/visible_text.h"
+#include "ui/preview/preview_model.h"
+#include "ui/preview/preview_ruler.h"
+#include "ui/preview/preview_table.h"
+#include "ui/preview/preview_window.h"
+#include "ui/preview/visible_text.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

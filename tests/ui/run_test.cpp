@@ -12,7 +12,7 @@
 #include "engine/generation_run.h"
 #include "model/gen_type.h"
 #include "support/scripted_host.h"
-#include "ui/marshalling_run_host.h"
+#include "ui/main_dialog/marshalling_run_host.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_prompt.h"
+#include "ui/common/window_prompt.h"
 
 namespace rowsmith::testing {
 

@@ -3,8 +3,8 @@
 // the program is built from pass.
 #include <QtTest>
 
-#include "ui/dialog_template.h"
-#include "ui/template_check.h"
+#include "ui/templates/dialog_template.h"
+#include "ui/templates/template_check.h"
 
 using namespace rowsmith;
 

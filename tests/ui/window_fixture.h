@@ -16,8 +16,8 @@
 
 #include "platform/cp932.h"
 #include "scripted_prompt.h"
-#include "ui/control_ids.h"
-#include "ui/main_dialog.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/main_dialog.h"
 
 namespace rowsmith::testing {
 

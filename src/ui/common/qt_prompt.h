@@ -1,0 +1,28 @@
+#pragma once
+// The program's prompts: QMessageBox and QFileDialog owned by the main window,
+// captioned "ROWSMITH".
+#include "ui/common/window_prompt.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace rowsmith {
+
+class QtPrompt final : public WindowPrompt {
+ public:
+  explicit QtPrompt(QWidget* owner) : owner_(owner) {}
+
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+  bool AskYesNo(std::string_view text) override;
+  std::optional<std::string> ChooseFile(const FileDialogSpec& spec) override;
+  void ShowAbout() override;
+
+ private:
+  QWidget* owner_;
+};
+
+// Sets a file dialog up from a spec. Each filter shows its label, while the
+// patterns it matches are the system's ("*.*" on Windows means every file).
+void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec);
+
+}  // namespace rowsmith

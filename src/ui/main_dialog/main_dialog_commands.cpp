@@ -1,0 +1,124 @@
+// The menu's settings-file commands and the window's smaller commands: exit,
+// browse for the output file, clear, and the about box.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "model/gen_type.h"
+#include "platform/cp932.h"
+#include "settings/settings_file.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/main_dialog.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/text_box_input.h"
+#include "ui/common/window_prompt.h"
+#include "ui/main_dialog/window_texts.h"
+
+namespace rowsmith {
+namespace {
+
+// "*.*" means every file on Windows; here that is "*".
+FileDialogSpec SettingsFileDialog(FileDialogSpec::Kind kind, std::string startFolder) {
+  FileDialogSpec spec;
+  spec.kind = kind;
+  spec.caption = kind == FileDialogSpec::Kind::Save ? ui_text::kSaveSettingsCaption
+                                                    : ui_text::kOpenSettingsCaption;
+  spec.startFolder = std::move(startFolder);
+  spec.defaultName = ui_text::kSettingsDefaultName;
+  spec.defaultSuffix = ui_text::kSettingsSuffix;
+  spec.filters = {{std::string(ui_text::kSettingsFilter), "*.ini"},
+                  {std::string(ui_text::kAllFilesFilter), "*"}};
+  spec.mustExist = kind == FileDialogSpec::Kind::Open;
+  spec.confirmOverwrite = kind == FileDialogSpec::Kind::Save;
+  return spec;
+}
+
+FileDialogSpec BrowseDialog(std::string startFolder) {
+  FileDialogSpec spec;
+  spec.kind = FileDialogSpec::Kind::Open;
+  spec.caption = ui_text::kBrowseOutputCaption;
+  spec.startFolder = std::move(startFolder);
+  spec.filters = {{std::string(ui_text::kBrowseFilter), "*"}};
+  return spec;
+}
+
+}  // namespace
+
+void CROWSMITHDlg::OnSaveSettings() {
+  FileDialogSpec spec = SettingsFileDialog(
+      FileDialogSpec::Kind::Save, dialogFolders_.FolderFor(FileDialogPurpose::SaveSettings));
+  // The file last opened or saved is the one the user is working on.
+  if (!currentSettingsFile_.empty()) spec.defaultName = currentSettingsFile_;
+  const auto path = prompt_.ChooseFile(spec);
+  if (!path) return;
+  dialogFolders_.Remember(FileDialogPurpose::SaveSettings, *path);
+  if (SaveSettingsFile(*path, TakeSnapshot(), prompt_)) currentSettingsFile_ = *path;
+}
+
+void CROWSMITHDlg::OnOpenSettings() {
+  const auto path = prompt_.ChooseFile(SettingsFileDialog(
+      FileDialogSpec::Kind::Open, dialogFolders_.FolderFor(FileDialogPurpose::OpenSettings)));
+  if (!path) return;
+  dialogFolders_.Remember(FileDialogPurpose::OpenSettings, *path);
+  OpenSettingsFrom(*path);
+}
+
+void CROWSMITHDlg::OpenSettingsFrom(const std::string& nativePath) {
+  const auto opened = OpenSettingsFile(nativePath, prompt_);
+  if (!opened) return;
+  currentSettingsFile_ = nativePath;
+  ApplyOpened(*opened);
+}
+
+void CROWSMITHDlg::ApplyOpened(const OpenedSettings& opened) {
+  SetCountBoxText(id::kRecordCount, opened.recordCountText);
+  SetCountBoxText(id::kItemCount, opened.itemCountText);
+  SetBoxCp932(Edit(id::kOutputName), opened.outputNameText);
+  if (opened.genType) RestoreGenType(*opened.genType);
+  items_ = opened.items;
+  RefreshItemList();
+  prompt_.ShowMessage(OpenedMessage(opened.variant), MessageIcon::Information);
+}
+
+// Closing is guarded in closeEvent, which every way of closing goes through.
+void CROWSMITHDlg::OnExitCommand() {
+  close();
+}
+
+void CROWSMITHDlg::OnBrowseOutput() {
+  QLineEdit* name = Edit(id::kOutputName);
+  name->setEnabled(false);
+  const auto path =
+      prompt_.ChooseFile(BrowseDialog(dialogFolders_.FolderFor(FileDialogPurpose::BrowseOutput)));
+  name->setEnabled(true);
+  if (!path) return;
+  dialogFolders_.Remember(FileDialogPurpose::BrowseOutput, *path);
+  if (!Utf8ToCp932(*path)) {
+    ShowWarning(ui_text::kBrowsedNameNotCp932);
+    return;
+  }
+  name->setText(QString::fromStdString(*path));
+}
+
+void CROWSMITHDlg::OnClearAll() {
+  if (settings_.bBusy.load() != 0) {
+    ShowWarning(ui_text::kClearDuringRun);
+    return;
+  }
+  SetStartTexts();
+  Edit(id::kString)->clear();
+  Combo(id::kDataType)->setCurrentIndex(0);
+  items_.Clear();
+  RefreshItemList();
+  if (IsCsvGenType(settings_.nGenType)) {
+    OnFormatCsv();
+  } else {
+    OnFormatText();
+  }
+}
+
+void CROWSMITHDlg::OnAbout() {
+  prompt_.ShowAbout();
+}
+
+}  // namespace rowsmith

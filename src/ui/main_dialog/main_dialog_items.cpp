@@ -1,0 +1,87 @@
+// The item editor: adding an item from the editor's boxes, deleting the
+// selected one, and redrawing the list from the ItemTable.
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "platform/cp932.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/item_editor.h"
+#include "ui/main_dialog/main_dialog.h"
+#include "ui/common/text_box_input.h"
+#include "ui/main_dialog/window_texts.h"
+
+namespace rowsmith {
+
+void CROWSMITHDlg::OnSetItem() {
+  QComboBox* itemNo = Combo(id::kItemNo);
+  ItemEditorInput input;
+  input.itemNoText = itemNo->currentText().toStdString();
+  // The type box lists the catalogue in code order.
+  input.typeCode = Combo(id::kDataType)->currentIndex() + 1;
+  input.dataLenText = BoxCp932(Edit(id::kDataLen));
+  input.initValueText = BoxCp932(Edit(id::kInitValue));
+  input.incrementText = BoxCp932(Edit(id::kIncrement));
+  input.stringText = BoxCp932(Edit(id::kString));
+
+  const ItemAddResult result = AddItemFromEditor(items_, input);
+  if (!result.added) {
+    ShowWarning(result.refusal);
+    return;
+  }
+  RefreshItemList();
+  SelectListRow(items_.Count() - 1, true);
+
+  // Propose the next number: the entry at position n reads n + 1.
+  if (result.itemNo < itemNo->count()) {
+    itemNo->setCurrentIndex(result.itemNo);
+  } else {
+    itemNo->setCurrentIndex(-1);
+    itemNo->setEditText(QString());
+  }
+}
+
+void CROWSMITHDlg::OnDeleteItem() {
+  const QModelIndexList selected = ItemList()->selectionModel()->selectedRows();
+  if (selected.isEmpty()) {
+    ShowWarning(ui_text::kNothingToDelete);
+    return;
+  }
+  const int row = selected.constFirst().row();
+  items_.RemoveAt(row);
+  RefreshItemList();
+  if (row >= 1) {
+    SelectListRow(row - 1, true);
+  } else if (items_.Count() > 0) {
+    SelectListRow(0, false);
+  }
+}
+
+void CROWSMITHDlg::RefreshItemList() {
+  QTableWidget* list = ItemList();
+  list->clearContents();
+  list->setRowCount(items_.Count());
+  for (int32_t row = 0; row < items_.Count(); ++row) {
+    const auto texts = ItemRowTexts(items_.At(row));
+    for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+      list->setItem(row, column,
+                    new QTableWidgetItem(QString::fromStdString(
+                        Cp932ToUtf8Lossy(texts[static_cast<size_t>(column)]))));
+    }
+  }
+  list->clearSelection();
+  // Lay the rows out now: scrolling to a new row must see the new scroll range.
+  list->doItemsLayout();
+  emit SetupChanged();
+}
+
+void CROWSMITHDlg::SelectListRow(int row, bool scrollIntoView) {
+  QTableWidget* list = ItemList();
+  const QModelIndex index = list->model()->index(row, 0);
+  if (scrollIntoView) list->scrollTo(index, QAbstractItemView::EnsureVisible);
+  list->selectionModel()->select(index,
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace rowsmith

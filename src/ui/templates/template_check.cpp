@@ -1,0 +1,15 @@
+#include "ui/templates/template_check.h"
+
+#include "ui/templates/dialog_template.h"
+#include "ui/app/resources.h"
+
+namespace rowsmith {
+
+std::optional<TemplateFault> CheckWindowTemplates() {
+  std::optional<TemplateFault> fault = ReadDialogTemplate(kMainDialogTemplate).fault;
+  if (!fault) fault = ReadMenuTemplate(kMainMenuTemplate).fault;
+  if (!fault) fault = ReadDialogTemplate(kAboutDialogTemplate).fault;
+  return fault;
+}
+
+}  // namespace rowsmith
