@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 #include "ui/app/about_dialog.h"
+#include "ui/app/resources.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_template.h"
 #include "ui/templates/dialog_units.h"
-#include "ui/app/resources.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

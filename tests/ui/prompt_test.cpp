@@ -10,8 +10,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/common/qt_prompt.h"
 #include "ui/app/translations.h"
+#include "ui/common/qt_prompt.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/app/resources.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_font.h"
-#include "ui/app/resources.h"
 
 namespace rowsmith {
 

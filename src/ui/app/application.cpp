@@ -6,13 +6,13 @@
 
 #include "platform/path_map.h"
 #include "rowsmith_version.h"
+#include "ui/app/resources.h"
+#include "ui/app/translations.h"
+#include "ui/common/qt_prompt.h"
+#include "ui/main_dialog/main_dialog.h"
 #include "ui/templates/dialog_font.h"
 #include "ui/templates/dialog_template.h"
-#include "ui/main_dialog/main_dialog.h"
-#include "ui/common/qt_prompt.h"
-#include "ui/app/resources.h"
 #include "ui/templates/template_check.h"
-#include "ui/app/translations.h"
 
 namespace rowsmith {
 

@@ -21,18 +21,18 @@
 #include "model/data_type.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
-#include "ui/main_dialog/control_ids.h"
-#include "ui/templates/dialog_builder.h"
-#include "ui/templates/dialog_font.h"
+#include "ui/app/resources.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/label_alignment.h"
-#include "ui/templates/menu_builder.h"
 #include "ui/common/qt_prompt.h"
 #include "ui/common/qt_text.h"
-#include "ui/app/resources.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_accessibility.h"
+#include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/window_texts.h"
+#include "ui/templates/dialog_builder.h"
+#include "ui/templates/dialog_font.h"
+#include "ui/templates/menu_builder.h"
 
 namespace rowsmith {
 namespace {

@@ -7,11 +7,11 @@
 #include "model/gen_type.h"
 #include "platform/cp932.h"
 #include "settings/settings_file.h"
-#include "ui/main_dialog/control_ids.h"
-#include "ui/main_dialog/main_dialog.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_prompt.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/main_dialog.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {

@@ -6,10 +6,10 @@
 
 #include "engine/size_estimate.h"
 #include "model/messages.h"
+#include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/main_dialog.h"
-#include "ui/common/qt_text.h"
 
 namespace rowsmith {
 

@@ -6,10 +6,10 @@
 #include <QTableWidget>
 
 #include "platform/cp932.h"
+#include "ui/common/text_box_input.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/main_dialog.h"
-#include "ui/common/text_box_input.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {

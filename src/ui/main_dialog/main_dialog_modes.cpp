@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/main_dialog.h"
-#include "ui/common/qt_text.h"
 
 namespace rowsmith {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "model/messages.h"
 #include "platform/count_text.h"
-#include "ui/main_dialog/control_ids.h"
-#include "ui/main_dialog/main_dialog.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_prompt.h"
+#include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/main_dialog.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {

@@ -1,7 +1,7 @@
 #include "ui/preview/preview_model.h"
 
-#include "ui/preview/preview_texts.h"
 #include "ui/common/qt_text.h"
+#include "ui/preview/preview_texts.h"
 
 namespace rowsmith {
 namespace {

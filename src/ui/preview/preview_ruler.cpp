@@ -5,9 +5,9 @@
 #include <QStyleOptionHeader>
 #include <algorithm>
 
+#include "ui/common/qt_text.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_texts.h"
-#include "ui/common/qt_text.h"
 
 namespace rowsmith {
 namespace {

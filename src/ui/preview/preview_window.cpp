@@ -18,11 +18,11 @@
 #include "engine/record_preview.h"
 #include "model/gen_type.h"
 #include "platform/clock.h"
+#include "ui/common/qt_text.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
 #include "ui/preview/preview_texts.h"
-#include "ui/common/qt_text.h"
 
 namespace rowsmith {
 namespace {

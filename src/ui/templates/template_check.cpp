@@ -1,7 +1,7 @@
 #include "ui/templates/template_check.h"
 
-#include "ui/templates/dialog_template.h"
 #include "ui/app/resources.h"
+#include "ui/templates/dialog_template.h"
 
 namespace rowsmith {
 
