@@ -1,0 +1,49 @@
+#include "platform/encoding.h"
+
+#include "platform/iconv_convert.h"
+
+namespace rowsmith {
+namespace {
+
+const char* IconvName(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Cp932:
+      return "CP932";
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+      return "UTF-8";
+    case Encoding::EucJpMs:
+      return "EUC-JP-MS";
+  }
+  return "CP932";
+}
+
+}  // namespace
+
+std::optional<std::string> FromCp932(std::string_view cp932, Encoding encoding) {
+  if (encoding == Encoding::Cp932) {
+    // Checked all the same, so that every encoding refuses the same bytes.
+    if (!IconvConvert("UTF-8", "CP932", cp932, false)) return std::nullopt;
+    return std::string(cp932);
+  }
+  return IconvConvert(IconvName(encoding), "CP932", cp932, false);
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
+  if (encoding == Encoding::Utf8 || encoding == Encoding::Utf8Bom) {
+    if (!IconvConvert("UTF-8", "UTF-8", utf8, false)) return std::nullopt;
+    return std::string(utf8);
+  }
+  std::optional<std::string> converted = IconvConvert(IconvName(encoding), "UTF-8", utf8, false);
+  // glibc folds a few characters onto look-alikes: only an exact round trip counts.
+  if (!converted || IconvConvert("UTF-8", IconvName(encoding), *converted, false) != utf8) {
+    return std::nullopt;
+  }
+  return converted;
+}
+
+std::string_view ByteOrderMark(Encoding encoding) {
+  return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view();
+}
+
+}  // namespace rowsmith
