@@ -3,6 +3,7 @@
 
 #include "model/gen_type.h"
 #include "model/item_table.h"
+#include "model/output_options.h"
 
 namespace rowsmith {
 
@@ -15,6 +16,7 @@ struct Setup {
   std::string outputNameText;
   int genType = GEN_CSV_EASY;
   ItemTable items;
+  OutputOptions options;
 
   bool operator==(const Setup&) const = default;
 };

@@ -1,0 +1,286 @@
+#include "model/param_check.h"
+
+#include <algorithm>
+
+#include "model/param_values.h"
+#include "platform/cp932.h"
+
+namespace rowsmith {
+namespace {
+
+std::string JoinWords(std::span<const std::string_view> words) {
+  std::string joined;
+  for (std::string_view word : words) {
+    if (!joined.empty()) joined += "、";
+    joined += word;
+  }
+  return joined;
+}
+
+std::optional<ParamProblem> Problem(ParamProblem::Kind kind, const ParamSpec& spec,
+                                    std::string detail = {}) {
+  return ParamProblem{kind, std::string(spec.key), std::move(detail)};
+}
+
+std::optional<ParamProblem> CheckInteger(const ParamSpec& spec, std::string_view text) {
+  std::optional<int64_t> value = ReadInteger(text);
+  if (!value) return Problem(ParamProblem::NotInteger, spec);
+  if (*value < spec.low || *value > spec.high) {
+    return Problem(ParamProblem::OutOfRange, spec,
+                   std::to_string(spec.low) + "〜" + std::to_string(spec.high));
+  }
+  return std::nullopt;
+}
+
+std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view text,
+                                         int scale) {
+  if (ReadDecimal(text, scale)) return std::nullopt;
+  // Read again with every digit after the point allowed, to tell the reasons apart.
+  const size_t point = text.find('.');
+  const size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  if (decimals > static_cast<size_t>(scale) && ReadDecimal(text.substr(0, point), 0)) {
+    return Problem(ParamProblem::TooManyDecimals, spec, std::to_string(scale));
+  }
+  if (ReadDecimal(text, static_cast<int>(decimals))) {
+    return Problem(ParamProblem::OutOfRange, spec);
+  }
+  return Problem(ParamProblem::NotDecimal, spec);
+}
+
+std::optional<ParamProblem> CheckText(const ParamSpec& spec, std::string_view text) {
+  if (text.find_first_of("\r\n") != std::string_view::npos) {
+    return Problem(ParamProblem::LineBreak, spec);
+  }
+  if (spec.high > 0 && text.size() > static_cast<size_t>(spec.high)) {
+    return Problem(ParamProblem::TextTooLong, spec, std::to_string(spec.high));
+  }
+  return std::nullopt;
+}
+
+// One value, by itself.
+std::optional<ParamProblem> CheckValue(const ParamSpec& spec, std::string_view escaped,
+                                       const ParamValues& values) {
+  const std::string text = UnescapeValue(escaped);
+  switch (spec.kind) {
+    case ParamKind::Integer:
+      return CheckInteger(spec, text);
+    case ParamKind::Decimal:
+      return CheckDecimal(spec, text, static_cast<int>(values.Integer("scale")));
+    case ParamKind::Date:
+      if (!ReadDate(text)) return Problem(ParamProblem::NotDate, spec);
+      return std::nullopt;
+    case ParamKind::DateTime:
+      if (!ReadDateTime(text)) return Problem(ParamProblem::NotDateTime, spec);
+      return std::nullopt;
+    case ParamKind::Percent:
+      if (!ReadPercent(text)) return Problem(ParamProblem::NotPercent, spec);
+      return std::nullopt;
+    case ParamKind::Flag:
+      if (text != "0" && text != "1") return Problem(ParamProblem::NotFlag, spec);
+      return std::nullopt;
+    case ParamKind::Word:
+      if (std::find(spec.words.begin(), spec.words.end(), text) == spec.words.end()) {
+        return Problem(ParamProblem::NotWord, spec, JoinWords(spec.words));
+      }
+      return std::nullopt;
+    case ParamKind::WordList: {
+      const std::vector<std::string> words = SplitListValue(escaped);
+      if (words.empty()) return Problem(ParamProblem::EmptyList, spec);
+      for (const std::string& word : words) {
+        if (std::find(spec.words.begin(), spec.words.end(), word) == spec.words.end()) {
+          return Problem(ParamProblem::NotWord, spec, JoinWords(spec.words));
+        }
+      }
+      return std::nullopt;
+    }
+    case ParamKind::Text:
+      return CheckText(spec, text);
+    case ParamKind::List:
+      for (const std::string& element : SplitListValue(escaped)) {
+        if (auto problem = CheckText(spec, element)) return problem;
+      }
+      return std::nullopt;
+    case ParamKind::IntegerList:
+      for (const std::string& element : SplitListValue(escaped)) {
+        if (auto problem = CheckInteger(spec, element)) return problem;
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+const ParamSpec& SpecOf(int32_t typeCode, std::string_view key) {
+  return *FindParam(typeCode, key);
+}
+
+// The rules between keys, once every value reads.
+std::optional<ParamProblem> CheckTogether(int32_t typeCode, const ParamValues& values) {
+  switch (typeCode) {
+    case DT_INTEGER:
+      if (values.Integer("min") > values.Integer("max")) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
+      }
+      break;
+    case DT_DECIMAL: {
+      const int scale = static_cast<int>(values.Integer("scale"));
+      if (values.Decimal("min", scale).units > values.Decimal("max", scale).units) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
+      }
+      break;
+    }
+    case DT_DATE_RANGE:
+      if (values.Date("from") > values.Date("to")) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "from"), "to");
+      }
+      break;
+    case DT_DATETIME_RANGE:
+      if (values.DateTime("from") > values.DateTime("to")) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "from"), "to");
+      }
+      break;
+    case DT_CHOICE: {
+      const size_t choices = values.List("choices").size();
+      if (choices == 0) return Problem(ParamProblem::EmptyList, SpecOf(typeCode, "choices"));
+      if (!values.Given("weights")) break;
+      const std::vector<std::string> weights = values.List("weights");
+      if (weights.size() != choices) {
+        return Problem(ParamProblem::WeightCount, SpecOf(typeCode, "weights"),
+                       std::to_string(choices));
+      }
+      if (std::all_of(weights.begin(), weights.end(),
+                      [](const std::string& w) { return ReadInteger(w) == 0; })) {
+        return Problem(ParamProblem::WeightsAllZero, SpecOf(typeCode, "weights"));
+      }
+      break;
+    }
+    case DT_RANDOM_STRING:
+      if (values.Integer("min") > values.Integer("max")) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
+      }
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string SyntaxDetail(ParamLineProblem::Kind kind) {
+  switch (kind) {
+    case ParamLineProblem::NoEquals:
+      return "「キー=値」の形になっていません。";
+    case ParamLineProblem::EmptyKey:
+      return "キーがありません。";
+    case ParamLineProblem::BadEscape:
+      return "「\\」の後は「;」「|」「\\」のいずれかにして下さい。";
+    case ParamLineProblem::DuplicateKey:
+      return "同じキーが2回あります。";
+  }
+  return {};
+}
+
+std::string KindDetail(const ParamProblem& problem) {
+  switch (problem.kind) {
+    case ParamProblem::UnknownKey:
+      return "この種類では使えないキーです。";
+    case ParamProblem::NotInteger:
+      return "整数ではありません。";
+    case ParamProblem::OutOfRange:
+      return problem.detail.empty() ? "値が大きすぎます。"
+                                    : problem.detail + "の範囲にして下さい。";
+    case ParamProblem::NotDecimal:
+      return "数値ではありません。";
+    case ParamProblem::TooManyDecimals:
+      return "小数点以下は" + problem.detail + "桁までです。";
+    case ParamProblem::NotDate:
+      return "日付（YYYY-MM-DD）ではありません。";
+    case ParamProblem::NotDateTime:
+      return "日時（YYYY-MM-DD HH:MM:SS）ではありません。";
+    case ParamProblem::NotPercent:
+      return "0から100まで（小数点以下2桁まで）の数値にして下さい。";
+    case ParamProblem::NotFlag:
+      return "0か1にして下さい。";
+    case ParamProblem::NotWord:
+      return problem.detail + "のいずれかにして下さい。";
+    case ParamProblem::TextTooLong:
+      return "長すぎます（" + problem.detail + "バイトまで）。";
+    case ParamProblem::LineBreak:
+      return "改行は使えません。";
+    case ParamProblem::AboveMax:
+      return "「" + problem.detail + "」より大きくなっています。";
+    case ParamProblem::EmptyList:
+      return "値がありません。";
+    case ParamProblem::WeightCount:
+      return "選択肢と同じ数（" + problem.detail + "個）にして下さい。";
+    case ParamProblem::WeightsAllZero:
+      return "すべて0です。";
+    case ParamProblem::LineSyntax:
+      return SyntaxDetail(problem.syntax);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<ParamProblem> CheckItemParams(int32_t typeCode, const ParamList& params) {
+  const ParamValues values(typeCode, params);
+  for (const ItemParam& param : params.All()) {
+    const ParamSpec* spec = FindParam(typeCode, param.key);
+    if (!spec) return ParamProblem{ParamProblem::UnknownKey, param.key, {}};
+  }
+  // Scale first: the decimals are read at it.
+  const TypeInfo* type = FindType(typeCode);
+  for (const ParamSpec& spec : type ? type->params : std::span<const ParamSpec>()) {
+    if (std::optional<std::string_view> value = params.Find(spec.key)) {
+      if (spec.kind == ParamKind::Decimal) continue;
+      if (auto problem = CheckValue(spec, *value, values)) return problem;
+    }
+  }
+  for (const ParamSpec& spec : type ? type->params : std::span<const ParamSpec>()) {
+    if (std::optional<std::string_view> value = params.Find(spec.key)) {
+      if (spec.kind != ParamKind::Decimal) continue;
+      if (auto problem = CheckValue(spec, *value, values)) return problem;
+    }
+  }
+  return CheckTogether(typeCode, values);
+}
+
+CheckedParamLine ReadParamLine(int32_t typeCode, std::string_view line) {
+  CheckedParamLine checked;
+  ParsedParamLine parsed = ParseParamLine(line);
+  if (parsed.problem) {
+    checked.problem =
+        ParamProblem{ParamProblem::LineSyntax, parsed.problem->pair, {}, parsed.problem->kind};
+    return checked;
+  }
+  checked.problem = CheckItemParams(typeCode, parsed.params);
+  if (!checked.problem) checked.params = NormalizeParams(typeCode, parsed.params);
+  return checked;
+}
+
+ParamList NormalizeParams(int32_t typeCode, const ParamList& params) {
+  std::vector<ItemParam> normalized;
+  const TypeInfo* type = FindType(typeCode);
+  if (!type) return params;
+  for (const ParamSpec& spec : type->params) {
+    std::optional<std::string_view> value = params.Find(spec.key);
+    if (value && *value != spec.defaultValue) {
+      normalized.push_back({std::string(spec.key), std::string(*value)});
+    }
+  }
+  return ParamList(std::move(normalized));
+}
+
+std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem) {
+  const TypeInfo* type = FindType(item.nTypeNo);
+  const std::string typeName =
+      type ? std::string(type->name) : Cp932ToUtf8Lossy(item.szTypeName);
+  std::string text = "項目番号" + std::to_string(item.nItemNo) + "（" + typeName + "）の";
+  if (problem.kind == ParamProblem::LineSyntax) {
+    text += "設定「" + Cp932ToUtf8Lossy(problem.key) + "」：";
+  } else {
+    text += "「" + Cp932ToUtf8Lossy(problem.key) + "」：";
+  }
+  return text + KindDetail(problem);
+}
+
+}  // namespace rowsmith

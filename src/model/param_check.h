@@ -1,0 +1,59 @@
+#pragma once
+// Checking an item's parameters against its type, wherever they enter (the
+// item dialog, a settings file, a run), and the message that names the item
+// and the key.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/item_def.h"
+#include "model/item_params.h"
+
+namespace rowsmith {
+
+struct ParamProblem {
+  enum Kind {
+    UnknownKey,       // the type takes no such key
+    NotInteger,
+    OutOfRange,       // detail: "low〜high"
+    NotDecimal,
+    TooManyDecimals,  // detail: the scale
+    NotDate,
+    NotDateTime,
+    NotPercent,
+    NotFlag,
+    NotWord,          // detail: the words
+    TextTooLong,      // detail: the most bytes
+    LineBreak,
+    AboveMax,         // min above max, from after to; the key is the first of the two
+    EmptyList,
+    WeightCount,      // detail: the number of choices
+    WeightsAllZero,
+    LineSyntax,       // the parameter line itself: see ParamLineProblem
+  } kind;
+  std::string key;     // the key at fault (ASCII); for LineSyntax the pair as written
+  std::string detail;  // what the kind's message needs (UTF-8)
+  ParamLineProblem::Kind syntax = ParamLineProblem::NoEquals;  // LineSyntax only
+};
+
+// The first problem of `params` for a type: every key known to the type, every
+// value of its kind and range, and the rules between keys. A type code that
+// the catalogue does not hold takes no parameters at all.
+std::optional<ParamProblem> CheckItemParams(int32_t typeCode, const ParamList& params);
+
+// Reads a parameter line and checks it for `typeCode`; the problem of either.
+struct CheckedParamLine {
+  ParamList params;  // normalized (see NormalizeParams) when there is no problem
+  std::optional<ParamProblem> problem;
+};
+CheckedParamLine ReadParamLine(int32_t typeCode, std::string_view line);
+
+// The keys in catalogue order, values equal to their default left out, so that
+// one set-up always has one parameter line.
+ParamList NormalizeParams(int32_t typeCode, const ParamList& params);
+
+// "項目番号3（整数）の「min」：…" (UTF-8).
+std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem);
+
+}  // namespace rowsmith

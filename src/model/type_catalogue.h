@@ -1,0 +1,74 @@
+#pragma once
+// Every data type an item can have, with the parameters each takes: the one
+// table that the item dialog, the settings file, rowsmith-batch --list-types
+// and the man page read. Codes 1..17 are the original types (data_type.h
+// holds their tables); the types after them take their settings from
+// parameters only. Texts here are UTF-8.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace rowsmith {
+
+enum class ParamKind {
+  Integer,      // signed 64-bit, within [low, high]
+  Decimal,      // a decimal text such as -1000.5
+  Date,         // YYYY-MM-DD
+  DateTime,     // YYYY-MM-DD HH:MM:SS
+  Percent,      // 0 to 100, up to two digits after the point
+  Flag,         // 0 or 1
+  Word,         // one of `words`
+  WordList,     // one or more of `words`, separated by "|"
+  Text,         // any text without a line break, up to `high` bytes
+  List,         // texts separated by "|"
+  IntegerList,  // integers from `low` to `high`, separated by "|"
+};
+
+struct ParamSpec {
+  std::string_view key;  // ASCII
+  ParamKind kind;
+  std::string_view label;          // the item dialog's label (Japanese)
+  std::string_view defaultValue;   // the value when the key is absent ("" = none)
+  int64_t low = 0;                 // Integer, IntegerList: the range; Text: unused
+  int64_t high = 0;                // Integer, IntegerList: the range; Text: most bytes
+  std::span<const std::string_view> words = {};  // Word, WordList
+  std::string_view help = {};      // what --list-types says besides the range
+};
+
+struct TypeInfo {
+  int32_t code;
+  std::string_view name;              // the type box text and the stored type name
+  std::span<const ParamSpec> params;  // every key it takes, in the order they are saved
+  std::string_view summary;           // one line for --list-types and the man page
+};
+
+// The codes after the original seventeen.
+enum NewDataType : int32_t {
+  DT_INTEGER = 18,
+  DT_DECIMAL = 19,
+  DT_DATE_RANGE = 20,
+  DT_DATETIME_RANGE = 21,
+  DT_CHOICE = 22,
+  DT_RANDOM_STRING = 23,
+};
+
+// The first code after the original seventeen.
+inline constexpr int32_t kFirstNewDataType = DT_INTEGER;
+
+// Every type, in code order; codes 1..17 first.
+std::span<const TypeInfo> TypeCatalogue();
+// The type of `code`; nullptr when the catalogue has none.
+const TypeInfo* FindType(int32_t code);
+// The spec of `key` for type `code`; nullptr when that type takes no such key.
+const ParamSpec* FindParam(int32_t code, std::string_view key);
+
+inline constexpr bool IsNewDataType(int64_t code) {
+  return code >= kFirstNewDataType;
+}
+
+// Keys every type takes.
+inline constexpr std::string_view kBlankKey = "blank";
+inline constexpr std::string_view kNameKey = "name";
+inline constexpr std::string_view kUniqueKey = "unique";
+
+}  // namespace rowsmith
