@@ -8,6 +8,7 @@ void ApplyOpenedSettings(const OpenedSettings& opened, Setup& setup) {
   setup.outputNameText = opened.outputNameText;
   if (opened.genType) setup.genType = *opened.genType;
   setup.items = opened.items;
+  setup.options = opened.options;
 }
 
 }  // namespace rowsmith

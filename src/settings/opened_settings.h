@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/item_table.h"
+#include "model/output_options.h"
 #include "model/setup.h"
 
 namespace rowsmith {
@@ -18,6 +19,7 @@ struct OpenedSettings {
   std::string outputNameText;
   std::optional<int> genType;  // nullopt: not 1..7, so the mode stays as it was
   ItemTable items;             // replaces the whole table, even when empty
+  OutputOptions options;       // replaces the options; files without any hold the defaults
   SettingsVariant variant = SETTINGS_CURRENT;
 };
 

@@ -311,6 +311,7 @@ Setup CROWSMITHDlg::TakeSnapshot() const {
   setup.outputNameText = BoxCp932(Edit(id::kOutputName));
   setup.genType = settings_.nGenType;
   setup.items = items_;
+  setup.options = options_;
   return setup;
 }
 

@@ -136,6 +136,7 @@ class CROWSMITHDlg final : public QWidget {
   SystemClock clock_;
   GenSettings settings_;
   ItemTable items_;
+  OutputOptions options_;  // the seed and the output options of the set-up
   DialogFolders dialogFolders_;
   // The settings file last opened or saved, which Save proposes; empty before.
   std::string currentSettingsFile_;

@@ -76,6 +76,7 @@ void CROWSMITHDlg::ApplyOpened(const OpenedSettings& opened) {
   SetBoxCp932(Edit(id::kOutputName), opened.outputNameText);
   if (opened.genType) RestoreGenType(*opened.genType);
   items_ = opened.items;
+  options_ = opened.options;
   RefreshItemList();
   prompt_.ShowMessage(OpenedMessage(opened.variant), MessageIcon::Information);
 }
@@ -109,6 +110,7 @@ void CROWSMITHDlg::OnClearAll() {
   Edit(id::kString)->clear();
   Combo(id::kDataType)->setCurrentIndex(0);
   items_.Clear();
+  options_ = OutputOptions{};
   RefreshItemList();
   if (IsCsvGenType(settings_.nGenType)) {
     OnFormatCsv();
