@@ -60,7 +60,7 @@ class CsvRecordBuilder final : public RecordBuilder {
  public:
   CsvRecordBuilder(const RecordShape& shape, const std::vector<PlannedColumn>& plan, bool quoted)
       : segments_(LayOutLine(plan, shape.columns, quoted)),
-        values_(shape.items, shape.clock),
+        values_(shape.items, shape.clock, shape.values),
         quoted_(quoted),
         recordRoom_(RecordRoom()),
         hasDefaultCells_(HasDefaultCells()) {}

@@ -6,7 +6,10 @@
 #include <iterator>
 
 #include "engine/decimal_digits.h"
+#include "engine/values/draws.h"
 #include "model/data_type.h"
+#include "model/param_values.h"
+#include "model/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -63,14 +66,17 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
   return (Reduce(initValue, modulus) + Reduce(increment, modulus) * steps) % modulus;
 }
 
-FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& clock)
+FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& clock,
+                                         const ValueContext& values)
     : dates_(clock) {
   prepared_.reserve(static_cast<size_t>(items.Count()));
-  for (int32_t i = 0; i < items.Count(); ++i) prepared_.push_back(Prepare(items.At(i)));
+  for (int32_t i = 0; i < items.Count(); ++i) prepared_.push_back(Prepare(items.At(i), values));
 }
 
-FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) {
+FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
+                                                           const ValueContext& values) {
   Prepared prepared;
+  if (item.inertType) return prepared;  // a code an older file gave: nothing is written
   prepared.typeNo = item.nTypeNo;
   std::span<const std::string> rows = RowTable(item.nTypeNo);
   if (rows.size() != RowCountOf(item.nTypeNo)) std::abort();  // tables are fixed
@@ -130,10 +136,28 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item) 
       prepared.write = &WriteRow<kPrefectures>;
       break;
     default:
-      break;  // not a type code: nothing is written
+      prepared.value = MakeValueWriter(item, values);
+      if (prepared.value) {
+        prepared.write = &WriteValue;
+        longest = prepared.value->Longest();
+      }
+      break;  // without a writer, not a type code: nothing is written
   }
   prepared.room = longest + kCopyBytes;
+  const int32_t blank = ParamValues(item.nTypeNo, item.params).Percent(kBlankKey);
+  if (blank > 0 && prepared.write != &WriteNothing) {
+    prepared.unlessBlank = prepared.write;
+    prepared.write = &WriteUnlessBlank;
+    prepared.blankHundredths = blank;
+    prepared.blankKey = StreamKey(values.seed, StreamKind::Blank, item.nItemNo);
+  }
   return prepared;
+}
+
+char* FieldValueGenerator::WriteUnlessBlank(FieldValueGenerator& self, Prepared& item,
+                                            uint64_t recordNo, char* at) {
+  if (Draws(item.blankKey, recordNo).Chance(item.blankHundredths)) return at;
+  return item.unlessBlank(self, item, recordNo, at);
 }
 
 char* FieldValueGenerator::WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo,
@@ -221,9 +245,12 @@ void FieldValueGenerator::AppendFieldValue(uint64_t recordNo, int32_t itemIndex,
   const Prepared& item = prepared_[Index(itemIndex)];
   if (item.room <= BlockBuffer::kMaxPiece) {
     out.AdvanceTo(WriteFieldValue(recordNo, itemIndex, out.Room(item.room)));
-  } else {
-    // Only a long DT_STRING text.
+  } else if (item.write == &WriteRow<1>) {  // a long DT_STRING text, never blank
     out.Append(texts_.data() + item.textAt[0], item.textSize[0]);
+  } else {
+    longValue_.resize(item.room);
+    char* start = longValue_.data();
+    out.Append(start, static_cast<size_t>(WriteFieldValue(recordNo, itemIndex, start) - start));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/block_buffer.h"
 #include "engine/date_time_texts.h"
 #include "engine/decimal_digits.h"
+#include "engine/values/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 
@@ -30,10 +31,11 @@ class FieldValueGenerator {
   static constexpr size_t kCopyBytes = 32;
 
   // `items` must outlive the generator and stay unchanged while it is used.
-  FieldValueGenerator(const ItemTable& items, const Clock& clock);
+  // `values` serves the types after the seventeen and the blanks of all.
+  FieldValueGenerator(const ItemTable& items, const Clock& clock, const ValueContext& values = {});
 
   // Appends the value of item `itemIndex` (0 <= itemIndex < items.Count()) for
-  // record `recordNo` (1-based). A type code outside 1..17 appends nothing.
+  // record `recordNo` (1-based). A type code outside the catalogue appends nothing.
   void AppendFieldValue(uint64_t recordNo, int32_t itemIndex, BlockBuffer& out);
 
   // The bytes WriteFieldValue may touch for item `itemIndex`: its longest value
@@ -57,6 +59,13 @@ class FieldValueGenerator {
   struct Prepared {
     int32_t typeNo = 0;
     Writer write = &WriteNothing;
+    // The types after the seventeen.
+    std::unique_ptr<ValueWriter> value;
+    // With `blank`: the writer of the value when it is not blank, and the
+    // chance of a blank in hundredths of a percent.
+    Writer unlessBlank = &WriteNothing;
+    int32_t blankHundredths = 0;
+    uint64_t blankKey = 0;
     // DT_STRING (one text) and codes 12 to 17 (a row per record): the texts
     // in `texts_`, each followed by kCopyBytes of padding.
     std::vector<size_t> textAt;
@@ -77,7 +86,7 @@ class FieldValueGenerator {
   };
 
   static size_t Index(int32_t itemIndex) { return static_cast<size_t>(itemIndex); }
-  Prepared Prepare(const ItemDef& item);
+  Prepared Prepare(const ItemDef& item, const ValueContext& values);
   static char* WriteSerial(FieldValueGenerator&, Prepared& item, uint64_t recordNo, char* at);
   static char* WritePhone(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);
   static char* WritePostal(FieldValueGenerator& self, Prepared&, uint64_t recordNo, char* at);
@@ -86,6 +95,11 @@ class FieldValueGenerator {
   template <uint64_t kRows>
   static char* WriteRow(FieldValueGenerator& self, Prepared& item, uint64_t recordNo, char* at);
   static char* WriteNothing(FieldValueGenerator&, Prepared&, uint64_t, char* at) { return at; }
+  static char* WriteValue(FieldValueGenerator&, Prepared& item, uint64_t recordNo, char* at) {
+    return item.value->Write(recordNo, at);
+  }
+  static char* WriteUnlessBlank(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
+                                char* at);
   // The last eight digits of `recordNo`, which phone numbers and postal codes show.
   const char* RecordDigitsOf(uint64_t recordNo);
 
@@ -94,6 +108,7 @@ class FieldValueGenerator {
   uint64_t digitsRecord_ = 0;       // the record recordDigits_ holds
   std::string texts_;               // every item's texts, padded
   std::vector<Prepared> prepared_;  // one per item of the table
+  std::string longValue_;           // a value longer than a piece of the block, made here
 };
 
 }  // namespace rowsmith

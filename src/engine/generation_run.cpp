@@ -85,7 +85,8 @@ class GenerationSteps {
     host_.SetProgressRange(0, 100);
     const RecordRange range = PartRange(check_.records, env_.part);
     RecordLoop loop(range.Count(), busy_, host_);
-    WriterContext context{{setup_.genType, check_.columns, setup_.items, env_.clock},
+    WriterContext context{{setup_.genType, check_.columns, setup_.items, env_.clock,
+                           MakeValueContext(setup_.options, env_.clock)},
                           range.first,
                           range.last,
                           out_,

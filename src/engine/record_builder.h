@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/block_buffer.h"
+#include "engine/values/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 
@@ -18,6 +19,9 @@ struct RecordShape {
   int64_t columns;  // nItemCount: columns, characters or item positions; at least 1
   const ItemTable& items;
   const Clock& clock;
+  // The seed, the output encoding and the run's moment of the values after
+  // the seventeen types.
+  ValueContext values = {};
 };
 
 class RecordBuilder {

@@ -81,7 +81,12 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
     }
     SilentHost host;
     RecordLoop loop(records, busy, host);
-    WriterContext context{{setup.genType, columns, setup.items, clock}, 1, records, out, loop};
+    WriterContext context{
+        {setup.genType, columns, setup.items, clock, MakeValueContext(setup.options, clock)},
+        1,
+        records,
+        out,
+        loop};
     WriteRecords(context);
   }  // the block writer's thread has ended here
   return preview;

@@ -5,7 +5,7 @@
 // makes the very same ones.
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "model/setup.h"
 #include "platform/prompt.h"
@@ -14,7 +14,7 @@ namespace rowsmith {
 
 // Why a set-up cannot run, as the run shows it.
 struct SetupRefusal {
-  std::string_view message;
+  std::string message;  // UTF-8
   MessageIcon icon = MessageIcon::Warning;
   bool sizeOverLimit = false;  // the size box then reads msg::kSizeOverText
 };

@@ -67,7 +67,7 @@ class ItemTextRecordBuilder final : public RecordBuilder {
  public:
   explicit ItemTextRecordBuilder(const RecordShape& shape)
       : plan_(PlanColumns(shape.items, shape.columns)),
-        values_(shape.items, shape.clock),
+        values_(shape.items, shape.clock, shape.values),
         recordRoom_(RecordRoom()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {

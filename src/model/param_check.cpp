@@ -32,8 +32,7 @@ std::optional<ParamProblem> CheckInteger(const ParamSpec& spec, std::string_view
   return std::nullopt;
 }
 
-std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view text,
-                                         int scale) {
+std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view text, int scale) {
   if (ReadDecimal(text, scale)) return std::nullopt;
   // Read again with every digit after the point allowed, to tell the reasons apart.
   const size_t point = text.find('.');
@@ -178,6 +177,16 @@ std::string SyntaxDetail(ParamLineProblem::Kind kind) {
   return {};
 }
 
+// "1234567" as "1,234,567".
+std::string WithCommas(std::string_view digits) {
+  std::string text;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
 std::string KindDetail(const ParamProblem& problem) {
   switch (problem.kind) {
     case ParamProblem::UnknownKey:
@@ -215,6 +224,12 @@ std::string KindDetail(const ParamProblem& problem) {
       return "すべて0です。";
     case ParamProblem::LineSyntax:
       return SyntaxDetail(problem.syntax);
+    case ParamProblem::TooFewUnique: {
+      const size_t space = problem.detail.find(' ');
+      return "範囲には重複しない値が" + WithCommas(problem.detail.substr(0, space)) +
+             "個しかなく、レコード数" + WithCommas(problem.detail.substr(space + 1)) +
+             "件に足りません。";
+    }
   }
   return {};
 }
@@ -272,8 +287,7 @@ ParamList NormalizeParams(int32_t typeCode, const ParamList& params) {
 
 std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem) {
   const TypeInfo* type = FindType(item.nTypeNo);
-  const std::string typeName =
-      type ? std::string(type->name) : Cp932ToUtf8Lossy(item.szTypeName);
+  const std::string typeName = type ? std::string(type->name) : Cp932ToUtf8Lossy(item.szTypeName);
   std::string text = "項目番号" + std::to_string(item.nItemNo) + "（" + typeName + "）の";
   if (problem.kind == ParamProblem::LineSyntax) {
     text += "設定「" + Cp932ToUtf8Lossy(problem.key) + "」：";

@@ -42,6 +42,24 @@ std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
   return converted;
 }
 
+size_t CharLength(std::string_view text, Encoding encoding) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  size_t length = 1;
+  switch (encoding) {
+    case Encoding::Cp932:
+      length = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC) ? 2 : 1;
+      break;
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+      length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+      break;
+    case Encoding::EucJpMs:
+      length = first == 0x8F ? 3 : (first == 0x8E || (first >= 0xA1 && first <= 0xFE)) ? 2 : 1;
+      break;
+  }
+  return length < text.size() ? length : text.size();
+}
+
 std::string_view ByteOrderMark(Encoding encoding) {
   return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view();
 }

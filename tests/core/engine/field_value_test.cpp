@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{DT_DATETIME1, 0, 0, 0, 1, "2024/03/05 07:08:09"},
         ValueCase{DT_DATETIME2, 0, 0, 0, 1, "20240305070809"},
         // Not a type code: nothing at all.
-        ValueCase{0, 8, 1, 1, 1, ""}, ValueCase{18, 8, 1, 1, 1, ""},
+        ValueCase{0, 8, 1, 1, 1, ""}, ValueCase{9999, 8, 1, 1, 1, ""},
         ValueCase{-1, 8, 1, 1, 1, ""}));
 
 struct SequenceCase {

@@ -60,7 +60,10 @@ TEST(WriteCsvQuoted, TheEarlierOfTwoItemsWithOneNumberWins) {
 }
 
 TEST(WriteCsvQuoted, UnknownTypeGivesAnEmptyQuotedField) {
-  ItemTable items = Table({Item(1, 0), Item(2, 18)});
+  // Code 18 from a file of the older formats names no type there.
+  ItemDef fromOldFile = Item(2, 18);
+  fromOldFile.inertType = true;
+  ItemTable items = Table({Item(1, 0), fromOldFile});
   EXPECT_EQ(WriteToString(2, 1, 2, items), "\"\",\"\"\r\n");
   EXPECT_EQ(WriteToString(3, 1, 2, items), ",\r\n");
 }

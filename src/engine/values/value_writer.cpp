@@ -1,0 +1,51 @@
+#include "engine/values/value_writer.h"
+
+#include "engine/values/families.h"
+#include "model/param_values.h"
+#include "model/type_catalogue.h"
+
+namespace rowsmith {
+
+ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock) {
+  return ValueContext{options.seed, Encoding::Cp932, clock.NowSeconds(), &clock};
+}
+
+std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context) {
+  if (item.inertType) return nullptr;
+  switch (item.nTypeNo) {
+    case DT_INTEGER:
+      return MakeIntegerWriter(item, context);
+    case DT_DECIMAL:
+      return MakeDecimalWriter(item, context);
+    case DT_DATE_RANGE:
+      return MakeDateRangeWriter(item, context);
+    case DT_DATETIME_RANGE:
+      return MakeDateTimeRangeWriter(item, context);
+    case DT_CHOICE:
+      return MakeChoiceWriter(item, context);
+    case DT_RANDOM_STRING:
+      return MakeRandomStringWriter(item, context);
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<uint64_t> UniqueValueCount(const ItemDef& item) {
+  const ParamValues values(item.nTypeNo, item.params);
+  if (item.inertType || !FindParam(item.nTypeNo, kUniqueKey) || !values.Flag(kUniqueKey)) {
+    return std::nullopt;
+  }
+  switch (item.nTypeNo) {
+    case DT_INTEGER:
+      return static_cast<uint64_t>(values.Integer("max")) -
+             static_cast<uint64_t>(values.Integer("min")) + 1;
+    case DT_DATE_RANGE:
+      return static_cast<uint64_t>(values.Date("to") - values.Date("from")) + 1;
+    case DT_DATETIME_RANGE:
+      return static_cast<uint64_t>(values.DateTime("to") - values.DateTime("from")) + 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,52 @@
+#pragma once
+// The writer of one item's values for a run, for the types after the
+// seventeen: prepared once (parameters read, tables looked up, texts in the
+// output encoding), then one call per value that writes at a position.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "model/item_def.h"
+#include "model/output_options.h"
+#include "platform/clock.h"
+#include "platform/encoding.h"
+
+namespace rowsmith {
+
+// What every value writer of a run shares.
+struct ValueContext {
+  uint64_t seed = 0;
+  Encoding encoding = Encoding::Cp932;
+  // The run's moment (seconds), read once when the run starts or fixed by
+  // --now, and the clock that converts it to local time: ages and birth
+  // dates are counted at it.
+  int64_t runMoment = 0;
+  const Clock* clock = nullptr;
+};
+
+class ValueWriter {
+ public:
+  // Writers may store this many bytes past their value, which what follows
+  // overwrites: copies of fixed size are cheaper than exact ones.
+  static constexpr size_t kSlack = 32;
+
+  virtual ~ValueWriter() = default;
+  // The longest value in bytes.
+  virtual size_t Longest() const = 0;
+  // Writes the value of record `record` (1-based) at `at`, which has room for
+  // Longest() + kSlack bytes, and returns its end.
+  virtual char* Write(uint64_t record, char* at) = 0;
+};
+
+// The context of a run of this set-up, its moment read from `clock` now.
+ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock);
+
+// The writer of an item of a type after the seventeen whose parameters passed
+// CheckItemParams; nullptr for any other item.
+std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context);
+
+// How many different values the item can write when its `unique` is set;
+// 0 stands for 2^64. Nullopt when the item has no `unique` set.
+std::optional<uint64_t> UniqueValueCount(const ItemDef& item);
+
+}  // namespace rowsmith
