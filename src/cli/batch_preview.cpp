@@ -47,6 +47,7 @@ int RunBatchPreview(const BatchOptions& options) {
   if (!opened) return kExitFailed;
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
+  if (options.seed) setup.options.seed = *options.seed;
 
   const RunClock clock(options.now);
   const RecordPreview preview =

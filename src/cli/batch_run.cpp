@@ -101,6 +101,7 @@ int RunBatch(const BatchOptions& options) {
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(*opened, setup);
+  if (options.seed) setup.options.seed = *options.seed;
   if (!options.output && options.parts && !setup.outputNameText.empty()) {
     setup.outputNameText =
         PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);

@@ -44,7 +44,10 @@ class ArgumentParser {
         ShortOptions(arg.substr(1));
       }
     }
-    if (!result_.error.empty() || result_.options.help || result_.options.version) return result_;
+    if (!result_.error.empty() || result_.options.help || result_.options.version ||
+        result_.options.listTypes) {
+      return result_;
+    }
     CheckPreviewOptions();
     if (result_.error.empty()) CheckPart();
     if (!result_.error.empty()) return result_;
@@ -74,19 +77,20 @@ class ArgumentParser {
     if (equals != std::string_view::npos) attached = text.substr(equals + 1);
 
     if (name == "output" || name == "now" || name == "threads" || name == "parts" ||
-        name == "part") {
+        name == "part" || name == "seed") {
       std::optional<std::string_view> value = attached;
       if (!value) value = TakeValue("--" + std::string(name));
       if (value) SetValue(name, *value);
       return;
     }
     if (name == "preview") return PreviewValue(attached);
-    bool* flag = name == "yes"       ? &result_.options.assumeYes
-                 : name == "quiet"   ? &result_.options.quiet
-                 : name == "help"    ? &result_.options.help
-                 : name == "version" ? &result_.options.version
-                 : name == "raw"     ? &result_.options.raw
-                                     : nullptr;
+    bool* flag = name == "yes"          ? &result_.options.assumeYes
+                 : name == "quiet"      ? &result_.options.quiet
+                 : name == "help"       ? &result_.options.help
+                 : name == "version"    ? &result_.options.version
+                 : name == "raw"        ? &result_.options.raw
+                 : name == "list-types" ? &result_.options.listTypes
+                                        : nullptr;
     if (!flag) return Fail("unrecognized option '--" + std::string(name) + "'");
     if (attached) return Fail("option '--" + std::string(name) + "' doesn't allow an argument");
     *flag = true;
@@ -105,6 +109,15 @@ class ArgumentParser {
     } else if (name == "threads") {
       std::optional<int64_t> threads = WholeNumber(name, value, kMaxThreads);
       if (threads) options.threads = static_cast<int>(*threads);
+    } else if (name == "seed") {
+      uint64_t seed = 0;
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        Fail("invalid --seed '" + std::string(value) +
+             "': give a whole number from 0 to 18446744073709551615");
+      } else {
+        options.seed = seed;
+      }
     } else if (name == "parts") {
       options.parts = WholeNumber(name, value, kMaxParts);
     } else {
@@ -190,6 +203,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string_view UsageText() {
   return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
          "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--yes] SETTINGS_FILE\n"
+         "   or: rowsmith-batch --list-types\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
          "window writes it after opening that file and pressing \"データ作成\".\n"
          "\n"
@@ -215,6 +229,10 @@ std::string_view UsageText() {
          "                     \".partK-of-N\" before its extension unless -o names it\n"
          "      --part=K       the part to write, 1 to N; without it, the 0-based\n"
          "                     JOB_COMPLETION_INDEX of a Kubernetes Indexed Job plus 1\n"
+         "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
+         "                     instead of the settings file's (default 0): one seed,\n"
+         "                     one file\n"
+         "      --list-types   print every data type with its parameters and exit\n"
          "      --help         display this help and exit\n"
          "      --version      output version information and exit\n"
          "\n"

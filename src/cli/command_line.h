@@ -1,7 +1,8 @@
 #pragma once
 // rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] [--now MOMENT]
-//                [--threads N] [--parts N [--part K]] SETTINGS_FILE
+//                [--threads N] [--parts N [--part K]] [--seed N] SETTINGS_FILE
 // rowsmith-batch --preview N [--raw] [-y|--yes] SETTINGS_FILE
+// rowsmith-batch --list-types
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +18,7 @@ struct BatchOptions {
   bool quiet = false;      // no progress bar
   bool help = false;
   bool version = false;
+  bool listTypes = false;             // --list-types: print every data type and exit
   std::optional<std::string> output;  // as given (UTF-8, native)
   std::string settingsPath;           // as given (native)
   // --preview N: print the first N records (1 .. 1000) instead of writing the file.
@@ -26,6 +28,7 @@ struct BatchOptions {
   int threads = 0;               // --threads; 0 for one per core
   std::optional<int64_t> parts;  // --parts N
   std::optional<int64_t> part;   // --part K, 1-based
+  std::optional<uint64_t> seed;  // --seed N: replaces the settings file's seed
 };
 
 struct ParsedCommandLine {
@@ -35,7 +38,8 @@ struct ParsedCommandLine {
 
 // `args` without the program name. Short options may be grouped (-yq) and take
 // their value attached or as the next argument; long options take "=VALUE" or
-// the next argument; "--" ends the options. --help and --version need no file.
+// the next argument; "--" ends the options. --help, --version and
+// --list-types need no file.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

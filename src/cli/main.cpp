@@ -6,6 +6,7 @@
 #include "cli/batch_preview.h"
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
+#include "cli/type_list.h"
 #include "version_text.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.version) {
     std::fputs(rowsmith::VersionText("rowsmith-batch").c_str(), stdout);
+    return rowsmith::kExitWritten;
+  }
+  if (parsed.options.listTypes) {
+    const std::string list = rowsmith::TypeListText();
+    std::fwrite(list.data(), 1, list.size(), stdout);
     return rowsmith::kExitWritten;
   }
   if (parsed.options.previewRecords) return rowsmith::RunBatchPreview(parsed.options);

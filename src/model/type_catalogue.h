@@ -57,6 +57,10 @@ inline constexpr int32_t kFirstNewDataType = DT_INTEGER;
 
 // Every type, in code order; codes 1..17 first.
 std::span<const TypeInfo> TypeCatalogue();
+// The keys every type takes, after its own, in the order they are saved.
+std::span<const ParamSpec> CommonParams();
+bool IsCommonParam(std::string_view key);
+
 // The type of `code`; nullptr when the catalogue has none.
 const TypeInfo* FindType(int32_t code);
 // The spec of `key` for type `code`; nullptr when that type takes no such key.

@@ -70,8 +70,25 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
        "invalid --parts '99999999999999999999': give a whole number from 1 to 1000000"},
       {{"--part=2", "a.ini"}, "--part needs --parts"},
       {{"--parts=3", "--part=4", "a.ini"}, "--part 4 is past --parts 3"},
+      {{"--seed=-1", "a.ini"},
+       "invalid --seed '-1': give a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616", "a.ini"},
+       "invalid --seed '18446744073709551616': give a whole number from 0 to "
+       "18446744073709551615"},
+      {{"--seed=", "a.ini"},
+       "invalid --seed '': give a whole number from 0 to 18446744073709551615"},
+      {{"--list-types=x"}, "option '--list-types' doesn't allow an argument"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(Parse(args).error, error);
+}
+
+TEST(ParseCommandLine, SeedTakesTheWholeUnsignedRange) {
+  EXPECT_EQ(Parse({"--seed=0", "a.ini"}).options.seed, 0u);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615", "a.ini"}).options.seed, 18446744073709551615u);
+  EXPECT_FALSE(Parse({"a.ini"}).options.seed.has_value());
+  // Listing the types needs no settings file.
+  EXPECT_EQ(Parse({"--list-types"}).error, "");
+  EXPECT_TRUE(Parse({"--list-types"}).options.listTypes);
 }
 
 TEST(ParseCommandLine, PreviewTakesACountFromOneToAThousand) {
