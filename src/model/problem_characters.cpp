@@ -9,6 +9,10 @@
 namespace rowsmith {
 namespace {
 
+constexpr size_t Index(ProblemSet set) {
+  return static_cast<size_t>(set);
+}
+
 constexpr std::array<std::pair<ProblemSet, std::string_view>, kProblemSets.size()> kKeys = {{
     {ProblemSet::TrailByte5c, "5c"},
     {ProblemSet::HalfKana, "halfkana"},
@@ -20,9 +24,13 @@ constexpr std::array<std::pair<ProblemSet, std::string_view>, kProblemSets.size(
     {ProblemSet::Mixed, "mixed"},
 }};
 
-constexpr size_t Index(ProblemSet set) {
-  return static_cast<size_t>(set);
-}
+// Lookups index kKeys, and every table kept per set, by the set's value.
+static_assert([] {
+  for (size_t i = 0; i < kKeys.size(); ++i) {
+    if (Index(kKeys[i].first) != i || kProblemSets[i] != kKeys[i].first) return false;
+  }
+  return true;
+}());
 
 bool IsUtf8(Encoding encoding) {
   return encoding == Encoding::Utf8 || encoding == Encoding::Utf8Bom;
