@@ -16,6 +16,12 @@ std::optional<std::string> IconvConvert(const char* to, const char* from, std::s
   size_t inLeft = in.size();
   char* outPtr = out.data();
   size_t outLeft = out.size();
+  auto grow = [&](size_t atLeast) {
+    size_t used = out.size() - outLeft;
+    out.resize(out.size() * 2 + atLeast);
+    outPtr = out.data() + used;
+    outLeft = out.size() - used;
+  };
   bool ok = true;
   while (inLeft > 0) {
     size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
@@ -27,10 +33,7 @@ std::optional<std::string> IconvConvert(const char* to, const char* from, std::s
       continue;
     }
     if (errno == E2BIG) {
-      size_t used = out.size() - outLeft;
-      out.resize(out.size() * 2);
-      outPtr = out.data() + used;
-      outLeft = out.size() - used;
+      grow(0);
       continue;
     }
     if (!lossy) {
@@ -40,15 +43,19 @@ std::optional<std::string> IconvConvert(const char* to, const char* from, std::s
     ++inPtr;
     --inLeft;
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    if (outLeft < kReplacement.size()) {
-      size_t used = out.size() - outLeft;
-      out.resize(out.size() * 2 + kReplacement.size());
-      outPtr = out.data() + used;
-      outLeft = out.size() - used;
-    }
+    if (outLeft < kReplacement.size()) grow(kReplacement.size());
     for (char c : kReplacement) {
       *outPtr++ = c;
       --outLeft;
+    }
+  }
+  // A null input flushes what a stateful converter holds back: the base that
+  // EUC-JISX0213 keeps for a combining mark, ISO-2022-JP's return to ASCII.
+  while (ok && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+    if (errno == E2BIG) {
+      grow(0);
+    } else {
+      ok = false;
     }
   }
   iconv_close(cd);
