@@ -11,8 +11,13 @@
 #include "engine/byte_sink.h"
 #include "engine/record_loop.h"
 #include "engine/writer_context.h"
+#include "model/data_type.h"
 #include "model/item_table.h"
+#include "model/output_options.h"
+#include "model/param_check.h"
+#include "model/type_catalogue.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 #include "support/scripted_host.h"
 
 namespace rowsmith::testing {
@@ -50,17 +55,42 @@ inline ItemDef Item(int32_t itemNo, int32_t typeNo, int32_t dataLen = 0, int32_t
   return item;
 }
 
+// An item of type `typeNo` with a parameter line, which must pass the checks.
+inline ItemDef ItemWith(int32_t itemNo, int32_t typeNo, std::string_view paramLine) {
+  ItemDef item = Item(itemNo, typeNo);
+  CheckedParamLine checked = ReadParamLine(typeNo, paramLine);
+  EXPECT_FALSE(checked.problem) << paramLine;
+  item.params = checked.params;
+  return item;
+}
+
 inline ItemTable Table(std::initializer_list<ItemDef> items) {
   ItemTable table;
   for (const ItemDef& item : items) table.Add(item);
   return table;
 }
 
+// Every type after the seventeen, with blanks, unique values and double-byte
+// choices whose second byte is 0x5C, and two of the seventeen with blanks.
+inline ItemTable NewTypeItems() {
+  ItemDef serial = Item(8, DT_SERIAL, 8, 1, 1);
+  serial.params = ItemWith(8, DT_SERIAL, "blank=50").params;
+  return Table({ItemWith(1, DT_INTEGER, "min=1;max=100000000;unique=1"),
+                ItemWith(2, DT_DECIMAL, "min=-1000.5;max=1000.5;scale=1"),
+                ItemWith(3, DT_DATE_RANGE, "from=2024-02-01;to=2024-03-31;blank=10"),
+                ItemWith(4, DT_DATETIME_RANGE, "layout=YYYYMMDDHHMMSS"),
+                ItemWith(5, DT_CHOICE, Cp932Literal("choices=東京|大阪|表|ソ;weights=5|3|1|1")),
+                ItemWith(6, DT_RANDOM_STRING, "chars=hiragana|kanji;min=3;max=12;blank=25"),
+                ItemWith(7, DT_RANDOM_STRING, "chars=alnum;min=5;max=9;unit=byte"), serial,
+                ItemWith(9, DT_PREFECTURE, "blank=5;name=pref")});
+}
+
 // Runs the writer of `genType` for records first..last into memory with a
 // block of `blockBytes`.
 inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, int64_t columns,
                                       const ItemTable& items = {},
-                                      size_t blockBytes = BlockBuffer::kBlockBytes) {
+                                      size_t blockBytes = BlockBuffer::kBlockBytes,
+                                      const OutputOptions& options = {}) {
   FixedClock clock(kMarch5th2024);
   StringSink sink;
   BlockBuffer out(sink);
@@ -68,7 +98,8 @@ inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, 
   ScriptedHost host;
   std::atomic<int32_t> busy{1};
   RecordLoop loop(last - first + 1, busy, host);
-  WriterContext context{{genType, columns, items, clock}, first, last, out, loop};
+  WriterContext context{
+      {genType, columns, items, clock, MakeValueContext(options, clock)}, first, last, out, loop};
   WriterStatus status = WriteRecords(context);
   if (status != WriterStatus::GEN_DONE) {
     return "writer result " + std::to_string(static_cast<int>(status));
@@ -79,8 +110,9 @@ inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, 
 // The whole run of `genType` into memory.
 inline std::string WriteToString(int genType, int64_t records, int64_t columns,
                                  const ItemTable& items = {},
-                                 size_t blockBytes = BlockBuffer::kBlockBytes) {
-  return WriteRangeToString(genType, 1, records, columns, items, blockBytes);
+                                 size_t blockBytes = BlockBuffer::kBlockBytes,
+                                 const OutputOptions& options = {}) {
+  return WriteRangeToString(genType, 1, records, columns, items, blockBytes, options);
 }
 
 }  // namespace rowsmith::testing

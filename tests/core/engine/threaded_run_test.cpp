@@ -118,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(EveryGenType, ThreadCount,
                                   std::to_string(c.records) + "x" + std::to_string(c.columns);
                          });
 
+TEST_F(ThreadedRunTest, NewTypesGiveTheSameBytesOnAnyThreadCount) {
+  for (int genType : {GEN_CSV_QUOTED, GEN_TEXT_ITEMS}) {
+    std::string first;
+    for (int threads : {1, 2, 5}) {
+      rowsmith::Setup setup = MakeSetup(genType, 40000, 10, std::to_string(threads) + "threads");
+      setup.items = testing::NewTypeItems();
+      setup.options.seed = 99;
+      ScriptedHost host;
+      const RunResult result = Run(setup, host, threads);
+      ASSERT_EQ(result.outcome, RunOutcome::Done) << threads;
+      const std::string written = Slurp(root_ / result.completedName.substr(3));
+      if (threads == 1) first = written;
+      EXPECT_TRUE(written == first) << genType << " on " << threads << " threads";
+    }
+  }
+}
+
 // Chunks are sized from the first, middle and last records. Here those three
 // show a one-digit serial number and most records six digits, so every chunk
 // outgrows its block by far.
