@@ -1,7 +1,8 @@
 // Times one generation run written through the real engine, for bench/run-bench.
 // Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]
 // THREADS 0 is one per core; PART of PARTS writes only that part of the records;
-// ITEMSET is "mixed" (ten items, the default) or "japanese" (six columns).
+// ITEMSET is "mixed" (ten items, the default), "japanese" (six columns) or
+// "values" (six items of the types after the seventeen).
 // Prints "<bytes> <seconds>" on stdout.
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,8 @@
 #include "engine/byte_sink.h"
 #include "engine/generation_run.h"
 #include "model/data_type.h"
+#include "model/param_check.h"
+#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -97,6 +100,29 @@ ItemTable JapaneseItems() {
   return items;
 }
 
+// Six items of the types after the seventeen: 整数 unique, 小数, 日付（範囲）
+// and ランダム文字列 of 10 to 20 characters with blanks of 10 %, 選択肢 with
+// weights, 日時（範囲）.
+ItemTable ValueItems() {
+  const std::pair<int32_t, const char*> lines[] = {
+      {DT_INTEGER, "min=1;max=100000000;unique=1"},
+      {DT_DECIMAL, "min=-1000;max=1000;scale=2"},
+      {DT_DATE_RANGE, "from=2000-01-01;to=2030-12-31;blank=10"},
+      {DT_CHOICE, "choices=東京|大阪|名古屋|福岡;weights=4|3|2|1"},
+      {DT_RANDOM_STRING, "min=10;max=20;blank=10"},
+      {DT_DATETIME_RANGE, ""},
+  };
+  ItemTable items;
+  int32_t itemNo = 1;
+  for (const auto& [type, line] : lines) {
+    ItemDef item = Item(itemNo++, type);
+    item.szTypeName = Cp932Literal(FindType(type)->name);
+    item.params = ReadParamLine(type, Cp932Literal(line)).params;
+    items.Add(item);
+  }
+  return items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,7 +143,9 @@ int main(int argc, char** argv) {
   setup.outputNameText = argv[4];
   if (setup.genType == GEN_CSV_QUOTED || setup.genType == GEN_CSV_BARE ||
       setup.genType == GEN_TEXT_ITEMS) {
-    setup.items = itemSet == "japanese" ? JapaneseItems() : MixedItems();
+    setup.items = itemSet == "japanese" ? JapaneseItems()
+                  : itemSet == "values" ? ValueItems()
+                                        : MixedItems();
   }
 
   QuietHost host;

@@ -1,7 +1,9 @@
 // 日付（範囲） and 日時（範囲）: uniform over [from, to] in days or seconds,
 // unique on request (a whole day or second apart), in the layouts of the
 // date and date-time types of the seventeen.
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/values/draws.h"
 #include "engine/values/families.h"
@@ -26,8 +28,14 @@ class RangeDraw {
   }
 
   int64_t At(uint64_t record) const {
-    const uint64_t offset =
-        unique_ ? unique_->At((record - 1) % span_) : Draws(key_, record).Below(span_);
+    uint64_t offset;
+    if (unique_) {
+      uint64_t index = record - 1;
+      if (index >= span_) index %= span_;  // past the run's records only
+      offset = unique_->At(index);
+    } else {
+      offset = Draws(key_, record).Below(span_);
+    }
     return from_ + static_cast<int64_t>(offset);
   }
 
@@ -39,7 +47,7 @@ class RangeDraw {
 };
 
 // YYYY/MM/DD or YYYYMMDD; returns the end.
-char* WriteDate(char* at, int64_t days, bool separated) {
+char* FormatDate(char* at, int64_t days, bool separated) {
   const CivilDate date = CivilFromDays(days);
   WriteDecimalDigits(at, static_cast<uint64_t>(date.year), 4);
   at += 4;
@@ -51,43 +59,71 @@ char* WriteDate(char* at, int64_t days, bool separated) {
   return at + 2;
 }
 
-class DateRangeWriter final : public ValueWriter {
+// The dates of a range of days, made once when the range is not too long, so
+// that a date costs one copy instead of a calendar reckoning.
+class DayTexts {
  public:
-  DateRangeWriter(const ItemDef& item, const ValueContext& context)
-      : separated_(ParamValues(item.nTypeNo, item.params).Text("layout") == "YYYY/MM/DD"),
-        range_(item, context, ParamValues(item.nTypeNo, item.params).Date("from"),
-               ParamValues(item.nTypeNo, item.params).Date("to")) {}
+  DayTexts(int64_t first, int64_t last, bool separated)
+      : first_(first), separated_(separated), size_(separated ? 10 : 8) {
+    if (last - first >= kMostTabled) return;
+    texts_.resize(static_cast<size_t>(last - first + 1) * kEntry);
+    for (int64_t day = first; day <= last; ++day) {
+      FormatDate(texts_.data() + static_cast<size_t>(day - first) * kEntry, day, separated);
+    }
+  }
 
-  size_t Longest() const override { return 10; }
-  char* Write(uint64_t record, char* at) override {
-    return WriteDate(at, range_.At(record), separated_);
+  // Room for kEntry bytes at `at`.
+  char* Write(int64_t day, char* at) const {
+    if (texts_.empty()) return FormatDate(at, day, separated_);
+    std::memcpy(at, texts_.data() + static_cast<size_t>(day - first_) * kEntry, kEntry);
+    return at + size_;
   }
 
  private:
+  static constexpr size_t kEntry = 16;
+  static constexpr int64_t kMostTabled = 100000;  // 270 years, 1.6 MB
+
+  int64_t first_;
   bool separated_;
-  RangeDraw range_;
+  size_t size_;
+  std::vector<char> texts_;  // kEntry bytes a day
 };
+
+static_assert(ValueWriter::kSlack >= 16);
+
+class DateRangeWriter final : public ValueWriter {
+ public:
+  DateRangeWriter(const ItemDef& item, const ValueContext& context, const ParamValues& values)
+      : range_(item, context, values.Date("from"), values.Date("to")),
+        days_(values.Date("from"), values.Date("to"), values.Text("layout") == "YYYY/MM/DD") {}
+
+  size_t Longest() const override { return 10; }
+  char* Write(uint64_t record, char* at) override { return days_.Write(range_.At(record), at); }
+
+ private:
+  RangeDraw range_;
+  DayTexts days_;
+};
+
+// Floor division: moments before 1970 belong to the day they fall in.
+int64_t DayOf(int64_t seconds) {
+  return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0 ? 1 : 0);
+}
 
 class DateTimeRangeWriter final : public ValueWriter {
  public:
-  DateTimeRangeWriter(const ItemDef& item, const ValueContext& context)
-      : separated_(ParamValues(item.nTypeNo, item.params).Text("layout") == "YYYY/MM/DD HH:MM:SS"),
-        range_(item, context, ParamValues(item.nTypeNo, item.params).DateTime("from"),
-               ParamValues(item.nTypeNo, item.params).DateTime("to")) {}
+  DateTimeRangeWriter(const ItemDef& item, const ValueContext& context, const ParamValues& values)
+      : separated_(values.Text("layout") == "YYYY/MM/DD HH:MM:SS"),
+        range_(item, context, values.DateTime("from"), values.DateTime("to")),
+        days_(DayOf(values.DateTime("from")), DayOf(values.DateTime("to")), separated_) {}
 
   size_t Longest() const override { return 19; }
   char* Write(uint64_t record, char* at) override {
     const int64_t seconds = range_.At(record);
-    // Floor division: moments before 1970 belong to the day they fall in.
-    int64_t days = seconds / kSecondsPerDay;
-    int64_t secondOfDay = seconds % kSecondsPerDay;
-    if (secondOfDay < 0) {
-      secondOfDay += kSecondsPerDay;
-      --days;
-    }
-    at = WriteDate(at, days, separated_);
+    const int64_t day = DayOf(seconds);
+    at = days_.Write(day, at);
     if (separated_) *at++ = ' ';
-    const auto time = static_cast<uint64_t>(secondOfDay);
+    const auto time = static_cast<uint64_t>(seconds - day * kSecondsPerDay);
     WriteDecimalDigits(at, time / 3600, 2);
     at += 2;
     if (separated_) *at++ = ':';
@@ -101,17 +137,19 @@ class DateTimeRangeWriter final : public ValueWriter {
  private:
   bool separated_;
   RangeDraw range_;
+  DayTexts days_;
 };
 
 }  // namespace
 
 std::unique_ptr<ValueWriter> MakeDateRangeWriter(const ItemDef& item, const ValueContext& context) {
-  return std::make_unique<DateRangeWriter>(item, context);
+  return std::make_unique<DateRangeWriter>(item, context, ParamValues(item.nTypeNo, item.params));
 }
 
 std::unique_ptr<ValueWriter> MakeDateTimeRangeWriter(const ItemDef& item,
                                                      const ValueContext& context) {
-  return std::make_unique<DateTimeRangeWriter>(item, context);
+  return std::make_unique<DateTimeRangeWriter>(item, context,
+                                               ParamValues(item.nTypeNo, item.params));
 }
 
 }  // namespace rowsmith

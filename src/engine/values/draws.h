@@ -5,12 +5,14 @@
 //
 //   stream key  S = Mix64(seed ^ Mix64(kStreamTag ^ stream))   stream: an item number,
 //                                                              or a tagged group
-//   record base R = Mix64(S ^ (record * kRecordStep))
-//   draw d      D = Mix64(R + (d + 1) * kGolden)               d = 0, 1, 2, ...
+//   draw 0      D0 = Mix64(S ^ (record * kRecordStep))
+//   draw d      Dd = Mix64(D0 + d * kGolden)                   d = 1, 2, ...
 //
 // Mix64 is SplitMix64's finalizer. A draw onto [0, n) is Lemire's multiply-
 // and-reject: the high half of D * n, taking the next draw while the low half
-// falls in the biased remainder, so every value is equally likely.
+// falls in the biased remainder, so every value is equally likely. Ranges
+// below 2^32 take 32-bit halves of the draws instead (the low half first, then
+// the high half, then the next draw's), in the same way.
 #include <cstdint>
 
 namespace rowsmith {
@@ -46,12 +48,16 @@ constexpr uint64_t StreamKey(uint64_t seed, StreamKind kind, int64_t number) {
 class Draws {
  public:
   constexpr Draws(uint64_t streamKey, uint64_t record)
-      : base_(Mix64(streamKey ^ (record * kRecordStep))) {}
+      : first_(Mix64(streamKey ^ (record * kRecordStep))) {}
 
-  constexpr uint64_t Next() { return Mix64(base_ + (++taken_) * kGolden); }
+  constexpr uint64_t Next() {
+    const uint64_t d = taken_++;
+    return d == 0 ? first_ : Mix64(first_ + d * kGolden);
+  }
 
   // Uniform on [0, bound); bound 0 stands for 2^64.
   constexpr uint64_t Below(uint64_t bound) {
+    if (bound != 0 && bound <= UINT32_MAX) return Below32(static_cast<uint32_t>(bound));
     uint64_t x = Next();
     if (bound == 0) return x;
     Uint128 product = static_cast<Uint128>(x) * bound;
@@ -67,14 +73,40 @@ class Draws {
     return static_cast<uint64_t>(product >> 64);
   }
 
+  // Uniform on [0, bound), bound at least 1.
+  constexpr uint32_t Below32(uint32_t bound) {
+    uint64_t product = static_cast<uint64_t>(NextHalf()) * bound;
+    auto low = static_cast<uint32_t>(product);
+    if (low < bound) {
+      const uint32_t threshold = (0u - bound) % bound;
+      while (low < threshold) {
+        product = static_cast<uint64_t>(NextHalf()) * bound;
+        low = static_cast<uint32_t>(product);
+      }
+    }
+    return static_cast<uint32_t>(product >> 32);
+  }
+
   // True with probability hundredths / 10000.
   constexpr bool Chance(int32_t hundredths) {
-    return Below(10000) < static_cast<uint64_t>(hundredths);
+    return Below32(10000) < static_cast<uint32_t>(hundredths);
   }
 
  private:
-  uint64_t base_;
+  constexpr uint32_t NextHalf() {
+    if (halfKept_) {
+      halfKept_ = false;
+      return static_cast<uint32_t>(kept_ >> 32);
+    }
+    kept_ = Next();
+    halfKept_ = true;
+    return static_cast<uint32_t>(kept_);
+  }
+
+  uint64_t first_;
   uint64_t taken_ = 0;
+  uint64_t kept_ = 0;  // a draw whose high half is still to be taken
+  bool halfKept_ = false;
 };
 
 }  // namespace rowsmith

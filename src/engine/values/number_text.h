@@ -1,5 +1,6 @@
 #pragma once
 // Decimal digits of 64-bit numbers, written two at a time.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -7,14 +8,31 @@
 
 namespace rowsmith {
 
-// Digits of `value` (1 for 0), up to 20.
+// Digits of `value` (1 for 0), up to 20: the bits give the length to within
+// one (1233 / 4096 is just above log10 2), and one comparison settles it.
 constexpr int DecimalLength(uint64_t value) {
-  int length = 1;
-  while (value >= 10) {
-    value /= 10;
-    ++length;
-  }
-  return length;
+  constexpr uint64_t kPowers[20] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+  const int guess = (static_cast<int>(std::bit_width(value | 1)) * 1233) >> 12;
+  return guess + (value >= kPowers[guess] ? 1 : 0);
 }
 
 // Writes `value` as exactly `width` digits (width >= DecimalLength(value),

@@ -34,8 +34,11 @@ class IntegerWriter final : public ValueWriter {
   char* Write(uint64_t record, char* at) override {
     uint64_t offset;
     if (unique_) {
-      const uint64_t index = record - 1;
-      offset = unique_->At(span_ == 0 ? index : index % span_);
+      // A run has at most as many records as values; a record past them
+      // (never written) wraps instead of walking off the range.
+      uint64_t index = record - 1;
+      if (span_ != 0 && index >= span_) index %= span_;
+      offset = unique_->At(index);
     } else {
       offset = Draws(key_, record).Below(span_);
     }
@@ -56,6 +59,7 @@ class DecimalWriter final : public ValueWriter {
   DecimalWriter(const ItemDef& item, const ValueContext& context) {
     const ParamValues values(item.nTypeNo, item.params);
     scale_ = static_cast<int>(values.Integer("scale"));
+    divisor_ = kPowersOfTen[scale_];
     min_ = values.Decimal("min", scale_).units;
     span_ = SpanOf(min_, values.Decimal("max", scale_).units);
     key_ = StreamKey(context.seed, StreamKind::Item, item.nItemNo);
@@ -72,18 +76,19 @@ class DecimalWriter final : public ValueWriter {
       *at++ = '-';
       magnitude = 0 - magnitude;
     }
-    const uint64_t whole = magnitude / kPowersOfTen[scale_];
+    const uint64_t whole = magnitude / divisor_;
     const int length = DecimalLength(whole);
     WriteDecimalDigits(at, whole, length);
     at += length;
     if (scale_ == 0) return at;
     *at++ = '.';
-    WriteDecimalDigits(at, magnitude % kPowersOfTen[scale_], scale_);
+    WriteDecimalDigits(at, magnitude - whole * divisor_, scale_);
     return at + scale_;
   }
 
  private:
   int scale_ = 0;
+  uint64_t divisor_ = 1;  // 10^scale
   int64_t min_ = 0;
   uint64_t span_ = 1;
   uint64_t key_ = 0;

@@ -63,7 +63,7 @@ class RandomStringWriter final : public ValueWriter {
     const std::string encoded = FromCp932(cp932, context.encoding).value_or(std::string());
     SplitCharacters(encoded, context.encoding);
     min_ = static_cast<uint64_t>(values.Integer("min"));
-    lengths_ = static_cast<uint64_t>(values.Integer("max")) - min_ + 1;
+    lengths_ = static_cast<uint32_t>(static_cast<uint64_t>(values.Integer("max")) - min_ + 1);
     inBytes_ = values.Text("unit") == "byte";
     longest_ = static_cast<size_t>(min_ + lengths_ - 1) * (inBytes_ ? 1 : longestChar_);
   }
@@ -73,18 +73,19 @@ class RandomStringWriter final : public ValueWriter {
   char* Write(uint64_t record, char* at) override {
     if (chars_.empty()) return at;
     Draws draws(key_, record);
-    const uint64_t length = min_ + draws.Below(lengths_);
+    const uint64_t length = min_ + draws.Below32(lengths_);
+    const auto count = static_cast<uint32_t>(chars_.size());
     if (!inBytes_) {
-      for (uint64_t i = 0; i < length; ++i) at = Put(chars_[draws.Below(chars_.size())], at);
+      for (uint64_t i = 0; i < length; ++i) at = Put(chars_[draws.Below32(count)], at);
       return at;
     }
     // Characters that would not fit into the bytes left are not drawn, so a
     // double-byte character is never split; with none that fits, it ends short.
     for (uint64_t left = length; left > 0;) {
-      const size_t fitting =
-          left >= longestChar_ ? chars_.size() : fittingCount_[static_cast<size_t>(left)];
+      const uint32_t fitting =
+          left >= longestChar_ ? count : fittingCount_[static_cast<size_t>(left)];
       if (fitting == 0) break;
-      const Char& c = chars_[draws.Below(fitting)];
+      const Char& c = chars_[draws.Below32(fitting)];
       at = Put(c, at);
       left -= c.size;
     }
@@ -130,10 +131,10 @@ class RandomStringWriter final : public ValueWriter {
 
   uint64_t key_;
   std::vector<Char> chars_;
-  std::array<size_t, 5> fittingCount_{};
+  std::array<uint32_t, 5> fittingCount_{};
   size_t longestChar_ = 1;
   uint64_t min_ = 0;
-  uint64_t lengths_ = 1;
+  uint32_t lengths_ = 1;
   bool inBytes_ = false;
   size_t longest_ = 0;
 };
