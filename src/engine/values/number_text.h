@@ -31,7 +31,8 @@ constexpr int DecimalLength(uint64_t value) {
                                     100000000000000000ull,
                                     1000000000000000000ull,
                                     10000000000000000000ull};
-  const int guess = (static_cast<int>(std::bit_width(value | 1)) * 1233) >> 12;
+  value |= 1;  // 0 has a digit too; setting the last bit never adds one
+  const int guess = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;
   return guess + (value >= kPowers[guess] ? 1 : 0);
 }
 
