@@ -2,6 +2,7 @@
 
 #include "engine/decimal_digits.h"
 #include "engine/default_cells.h"
+#include "engine/values/number_text.h"
 #include "reference_writer.h"
 
 namespace rowsmith {
@@ -72,6 +73,38 @@ TEST(DefaultCells, RecordAndColumnPastTheirWidths) {
   AppendDefaultCells(RecordDigits(123456789), 12345, 12345, false, out);
   ASSERT_TRUE(out.Flush());
   EXPECT_EQ(sink.bytes, ",23456789.12345");
+}
+
+}  // namespace
+}  // namespace rowsmith
+
+namespace rowsmith {
+namespace {
+
+TEST(DecimalLength, CountsEveryPowerOfTenBoundary) {
+  uint64_t power = 1;
+  for (int digits = 1; digits <= 19; ++digits) {
+    EXPECT_EQ(DecimalLength(power), digits) << power;
+    EXPECT_EQ(DecimalLength(power * 10 - 1), digits) << power * 10 - 1;
+    power *= 10;
+  }
+  EXPECT_EQ(DecimalLength(0), 1);
+  EXPECT_EQ(DecimalLength(power), 20);
+  EXPECT_EQ(DecimalLength(UINT64_MAX), 20);
+}
+
+TEST(WriteSignedDecimal, PadsAfterTheSign) {
+  struct Case {
+    int64_t value;
+    int minDigits;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, 0, "0"}, Case{-1234, 7, "-0001234"}, Case{42, 1, "42"},
+        Case{INT64_MIN, 0, "-9223372036854775808"}, Case{INT64_MAX, 19, "9223372036854775807"}}) {
+    char text[32] = {};
+    EXPECT_EQ(std::string(text, WriteSignedDecimal(text, c.value, c.minDigits)), c.text);
+  }
 }
 
 }  // namespace
