@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "tables/embedded_data.h"
-#include "tables/gunzip.h"
 #include "tables/per_encoding.h"
 #include "tables/tsv_lines.h"
 
@@ -13,9 +12,9 @@ namespace {
 constexpr size_t kTextsPerName = 5;
 
 NameTable LoadNames() {
-  std::string text = Gunzip(EmbeddedNames());
-  TextPool texts;
-  texts.Reserve(text.size() / 8, text.size());
+  std::string_view text = EmbeddedNames();
+  TextPool texts(text);
+  texts.Reserve(text.size() / 8);
   // The file lists family, male and female names in that order; counts[kind] per kind.
   constexpr std::string_view kKinds[] = {"family", "male", "female"};
   size_t counts[3] = {};
@@ -27,7 +26,7 @@ NameTable LoadNames() {
     while (kind < 3 && fields[0] != kKinds[kind]) ++kind;
     if (kind == 3) throw std::runtime_error("names table out of order");
     ++counts[kind];
-    for (size_t i = 1; i <= kTextsPerName; ++i) texts.Add(fields[i]);
+    for (size_t i = 1; i <= kTextsPerName; ++i) texts.AddInPlace(fields[i]);
   }
   return NameTable(std::move(texts), counts[0], counts[1]);
 }

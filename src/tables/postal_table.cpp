@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "tables/embedded_data.h"
-#include "tables/gunzip.h"
 #include "tables/per_encoding.h"
 #include "tables/tsv_lines.h"
 
@@ -15,9 +14,9 @@ constexpr size_t kTextsPerPlace = 3;  // name, half-width reading, full-width re
 // P lines (the prefectures in JIS order), then C lines (a city, before the first row that
 // names it by its number among the C lines) and R lines (the rows).
 PostalTable LoadPostal() {
-  std::string text = Gunzip(EmbeddedPostal());
-  TextPool texts;
-  texts.Reserve(text.size() / 10, text.size());
+  std::string_view text = EmbeddedPostal();
+  TextPool texts(text);
+  texts.Reserve(text.size() / 10);
   std::vector<PostalTable::RowTexts> rows;
   rows.reserve(text.size() / 40);
   std::vector<uint32_t> cities;
@@ -31,20 +30,20 @@ PostalTable LoadPostal() {
       if (ParseUnsigned(fields[1]) != texts.Size() / kTextsPerPlace + 1) {
         throw std::runtime_error("postal table: prefectures out of order");
       }
-      for (size_t i = 2; i < 5; ++i) texts.Add(fields[i]);
+      for (size_t i = 2; i < 5; ++i) texts.AddInPlace(fields[i]);
     } else if (fields[0] == "C") {
-      cities.push_back(texts.Add(fields[1]));
-      texts.Add(fields[2]);
-      texts.Add(fields[3]);
+      cities.push_back(texts.AddInPlace(fields[1]));
+      texts.AddInPlace(fields[2]);
+      texts.AddInPlace(fields[3]);
     } else if (fields[0] == "R") {
       unsigned city = ParseUnsigned(fields[3]);
       unsigned prefecture = ParseUnsigned(fields[2]);
       if (city >= cities.size() || prefecture < 1 || prefecture > kPrefectureCount) {
         throw std::runtime_error("postal table: row without its city or prefecture");
       }
-      uint32_t town = texts.Add(fields[4]);
-      texts.Add(fields[5]);
-      texts.Add(fields[6]);
+      uint32_t town = texts.AddInPlace(fields[4]);
+      texts.AddInPlace(fields[5]);
+      texts.AddInPlace(fields[6]);
       rows.push_back(
           {ParseUnsigned(fields[1]), cities[city], town, static_cast<uint8_t>(prefecture)});
     } else {

@@ -1,30 +1,26 @@
 #include "tables/text_pool.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace rowsmith::tables {
 
-uint32_t TextPool::Add(std::string_view text) {
-  bytes_.append(text);
-  ends_.push_back(static_cast<uint32_t>(bytes_.size()));
-  return static_cast<uint32_t>(ends_.size() - 1);
-}
-
-void TextPool::Reserve(size_t texts, size_t bytes) {
-  ends_.reserve(texts);
-  bytes_.reserve(bytes);
-}
-
 TextPool TextPool::Converted(Encoding encoding) const {
   TextPool converted;
-  converted.Reserve(ends_.size(), bytes_.size() * 3 / 2);
-  for (uint32_t index = 0; index < ends_.size(); ++index) {
+  converted.spans_.reserve(spans_.size());
+  size_t bytes = spans_.empty() ? 0 : spans_.back().end;
+  converted.owned_.reserve(bytes * 3 / 2);
+  for (uint32_t index = 0; index < spans_.size(); ++index) {
     std::optional<std::string> text = FromCp932(Text(index), encoding);
     if (!text) {
       throw std::runtime_error("table text cannot be converted: " + std::string(Text(index)));
     }
-    converted.Add(*text);
+    uint32_t begin = static_cast<uint32_t>(converted.owned_.size());
+    converted.owned_.insert(converted.owned_.end(), text->begin(), text->end());
+    converted.spans_.push_back({begin, static_cast<uint32_t>(converted.owned_.size())});
   }
+  converted.base_ = converted.owned_.data();
   return converted;
 }
 
