@@ -36,8 +36,11 @@ class _Rules:
                                      for name in _TYPES_BEFORE_FIXED_LINE + ("mobile",)) if p]
         self.formats = []
         for number_format in metadata.number_format:
-            # The groups are plain runs of digits, so how a number of our length splits
+            # With groups that are plain runs of digits, how a number of our length splits
             # into them does not depend on its digits.
+            if not re.fullmatch(r"(?:\(\\d(?:\{\d+(?:,\d*)?\})?\))+", number_format.pattern):
+                raise SystemExit(f"build-tables: format {number_format.pattern} is not plain "
+                                 "digit groups")
             split = re.fullmatch(number_format.pattern, "0" * NATIONAL_LENGTH)
             if not split:
                 continue

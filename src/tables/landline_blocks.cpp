@@ -21,8 +21,9 @@ class LandlineTable {
       if (count != fields.size()) throw std::runtime_error("landline table: line of other fields");
       unsigned prefecture = ParseUnsigned(fields[0]);
       unsigned areaCodeLength = ParseUnsigned(fields[2]);
+      // Japanese area codes have 2 to 5 digits with their 0.
       if (prefecture < 1 || prefecture > kPrefectureCount || prefecture < lastPrefecture_ ||
-          areaCodeLength < 2 || areaCodeLength >= fields[1].size() + 1) {
+          areaCodeLength < 2 || areaCodeLength > 5) {
         throw std::runtime_error("landline table: bad line for prefecture " +
                                  std::string(fields[0]));
       }

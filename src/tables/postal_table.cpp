@@ -20,6 +20,7 @@ PostalTable LoadPostal() {
   std::vector<PostalTable::RowTexts> rows;
   rows.reserve(text.size() / 40);
   std::vector<uint32_t> cities;
+  int prefectures = 0;
   TsvLines lines(text);
   std::array<std::string_view, 7> fields;
   while (size_t count = lines.Next(fields)) {
@@ -27,10 +28,11 @@ PostalTable LoadPostal() {
       throw std::runtime_error("postal table: line of other fields");
     }
     if (fields[0] == "P") {
-      if (ParseUnsigned(fields[1]) != texts.Size() / kTextsPerPlace + 1) {
+      if (ParseUnsigned(fields[1]) != texts.Size() / kTextsPerPlace + 1 || !cities.empty()) {
         throw std::runtime_error("postal table: prefectures out of order");
       }
       for (size_t i = 2; i < 5; ++i) texts.AddInPlace(fields[i]);
+      ++prefectures;
     } else if (fields[0] == "C") {
       cities.push_back(texts.AddInPlace(fields[1]));
       texts.AddInPlace(fields[2]);
@@ -50,6 +52,8 @@ PostalTable LoadPostal() {
       throw std::runtime_error("postal table: unknown line");
     }
   }
+  if (prefectures != kPrefectureCount)
+    throw std::runtime_error("postal table: prefectures missing");
   return PostalTable(std::move(texts), std::move(rows));
 }
 
@@ -60,7 +64,7 @@ PostalTable::PostalTable(TextPool texts, std::vector<RowTexts> rows)
 
 std::string_view PostalTable::PrefectureText(int code, int which) const {
   if (code < 1 || code > kPrefectureCount) return {};
-  return texts_.Text(static_cast<uint32_t>((code - 1) * 3 + which));
+  return texts_.Text(static_cast<uint32_t>((code - 1) * kTextsPerPlace + which));
 }
 
 PostalTable PostalTable::Converted(Encoding encoding) const {
