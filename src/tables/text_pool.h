@@ -1,0 +1,48 @@
+#pragma once
+// Many short texts found by their index, held as spans of one block of bytes: the tables
+// keep their texts here so that a table of a hundred thousand rows costs a few
+// allocations, not one per text.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/encoding.h"
+
+namespace rowsmith::tables {
+
+class TextPool {
+ public:
+  // A pool of texts that lie in `bytes`, which outlive it (the embedded data does).
+  explicit TextPool(std::string_view bytes) : base_(bytes.data()) {}
+
+  // Adds a text that lies inside the bytes the pool was made with; returns its index.
+  uint32_t AddInPlace(std::string_view text) {
+    uint32_t begin = static_cast<uint32_t>(text.data() - base_);
+    spans_.push_back({begin, begin + static_cast<uint32_t>(text.size())});
+    return static_cast<uint32_t>(spans_.size() - 1);
+  }
+  void Reserve(size_t texts) { spans_.reserve(texts); }
+
+  std::string_view Text(uint32_t index) const {
+    const Span& span = spans_[index];
+    return std::string_view(base_ + span.begin, span.end - span.begin);
+  }
+  size_t Size() const { return spans_.size(); }
+
+  // The same texts, index for index, converted from code page 932 into `encoding`, in bytes
+  // the new pool owns. Throws std::runtime_error naming a text `encoding` cannot hold.
+  TextPool Converted(Encoding encoding) const;
+
+ private:
+  struct Span {
+    uint32_t begin, end;
+  };
+
+  TextPool() = default;
+
+  std::vector<char> owned_;  // a vector keeps its buffer where it is when the pool moves
+  const char* base_ = nullptr;
+  std::vector<Span> spans_;
+};
+
+}  // namespace rowsmith::tables
