@@ -1,0 +1,102 @@
+#include "model/output_options.h"
+
+#include <array>
+#include <charconv>
+
+namespace rowsmith {
+namespace {
+
+constexpr std::array<std::string_view, 4> kEncodingWords{"cp932", "utf-8", "utf-8-bom", "euc-jp"};
+constexpr std::array<Encoding, 4> kEncodings{Encoding::Cp932, Encoding::Utf8, Encoding::Utf8Bom,
+                                             Encoding::EucJpMs};
+constexpr std::array<std::string_view, 4> kLineEndWords{"crlf", "lf", "cr", "none"};
+constexpr std::array<LineEnd, 4> kLineEnds{LineEnd::CrLf, LineEnd::Lf, LineEnd::Cr, LineEnd::None};
+constexpr std::array<std::string_view, 2> kFlagWords{"0", "1"};
+constexpr std::array<std::string_view, 2> kQuotingWords{"as-is", "rfc4180"};
+constexpr std::array<Quoting, 2> kQuotings{Quoting::AsIs, Quoting::Rfc4180};
+
+constexpr std::array kOptions{
+    OptionSpec{"seed", "シード", {}, "the seed of the random values, 0 to 18446744073709551615"},
+    OptionSpec{"encoding", "文字コード", kEncodingWords,
+               "cp932 (Shift_JIS), utf-8, utf-8-bom or euc-jp (EUC-JP-MS)"},
+    OptionSpec{"line_end", "改行", kLineEndWords, "crlf, lf, cr or none (records back to back)"},
+    OptionSpec{"header", "見出し行", kFlagWords, "1: a first line with the column names (CSV)"},
+    OptionSpec{"quoting", "引用符の扱い", kQuotingWords,
+               "as-is (values as they are) or rfc4180 (quotes doubled, values quoted as needed)"},
+};
+
+// The word of `value` among `values`, or of the first.
+template <class T, size_t N>
+std::string WordOf(const std::array<std::string_view, N>& words, const std::array<T, N>& values,
+                   T value) {
+  for (size_t i = 0; i < N; ++i) {
+    if (values[i] == value) return std::string(words[i]);
+  }
+  return std::string(words[0]);
+}
+
+template <class T, size_t N>
+bool SetFromWord(const std::array<std::string_view, N>& words, const std::array<T, N>& values,
+                 std::string_view text, T& value) {
+  for (size_t i = 0; i < N; ++i) {
+    if (words[i] == text) {
+      value = values[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string_view LineEndBytes(LineEnd lineEnd) {
+  switch (lineEnd) {
+    case LineEnd::CrLf:
+      return "\r\n";
+    case LineEnd::Lf:
+      return "\n";
+    case LineEnd::Cr:
+      return "\r";
+    case LineEnd::None:
+      return "";
+  }
+  return "\r\n";
+}
+
+std::span<const OptionSpec> OptionSpecs() {
+  return kOptions;
+}
+
+std::string OptionValueText(const OutputOptions& options, std::string_view key) {
+  if (key == "seed") return std::to_string(options.seed);
+  if (key == "encoding") return WordOf(kEncodingWords, kEncodings, options.encoding);
+  if (key == "line_end") return WordOf(kLineEndWords, kLineEnds, options.lineEnd);
+  if (key == "header") return options.header ? "1" : "0";
+  if (key == "quoting") return WordOf(kQuotingWords, kQuotings, options.quoting);
+  return {};
+}
+
+bool SetOptionValue(OutputOptions& options, std::string_view key, std::string_view text) {
+  if (key == "seed") {
+    // Digits only: no sign, no blanks, nothing after.
+    uint64_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || text[0] == '+' || error != std::errc() ||
+        end != text.data() + text.size()) {
+      return false;
+    }
+    options.seed = seed;
+    return true;
+  }
+  if (key == "encoding") return SetFromWord(kEncodingWords, kEncodings, text, options.encoding);
+  if (key == "line_end") return SetFromWord(kLineEndWords, kLineEnds, text, options.lineEnd);
+  if (key == "quoting") return SetFromWord(kQuotingWords, kQuotings, text, options.quoting);
+  if (key == "header") {
+    if (text != "0" && text != "1") return false;
+    options.header = text == "1";
+    return true;
+  }
+  return false;
+}
+
+}  // namespace rowsmith
