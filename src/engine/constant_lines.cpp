@@ -25,15 +25,16 @@ WriterStatus WriteShortLines(WriterContext& context, const char* block, int64_t 
 }
 
 // Lines longer than the block: each line is written in pieces of fill, the last
-// piece ending in CR LF. `chunk` is `fillBytes` of fill followed by CR LF.
-WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes) {
+// piece ending in the line end. `chunk` is `fillBytes` of fill followed by the line end.
+WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t fillBytes,
+                            int64_t endBytes) {
   const int64_t wholeChunks = context.shape.columns / fillBytes;
   const int64_t rest = context.shape.columns % fillBytes;
   for (int64_t done = 1; done <= context.RecordCount(); ++done) {
     for (int64_t k = 0; k < wholeChunks; ++k) {
       context.out.WriteThrough(chunk, static_cast<size_t>(fillBytes), false);
     }
-    context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + 2));
+    context.out.WriteThrough(chunk + fillBytes - rest, static_cast<size_t>(rest + endBytes));
     if (context.out.Failed()) return WriterStatus::GEN_FAILED;
     context.recordsDone = done;
     if (!context.loop.AfterRecord(done)) return WriterStatus::GEN_CANCELLED;
@@ -46,17 +47,19 @@ WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t f
 WriterStatus WriteConstantLines(WriterContext& context, char fill) {
   char* made = context.out.Storage();
   const int64_t capacity = static_cast<int64_t>(context.out.Capacity());
-  const int64_t lineBytes = context.shape.columns + 2;
+  const std::string_view lineEnd = context.shape.LineEnd();
+  const auto endBytes = static_cast<int64_t>(lineEnd.size());
+  const int64_t lineBytes = context.shape.columns + endBytes;
   if (lineBytes > capacity) {
     const int64_t fillBytes = capacity - 2;
     std::memset(made, fill, static_cast<size_t>(fillBytes));
-    std::memcpy(made + fillBytes, "\r\n", 2);
-    return WriteLongLines(context, made, fillBytes);
+    std::memcpy(made + fillBytes, lineEnd.data(), lineEnd.size());
+    return WriteLongLines(context, made, fillBytes, endBytes);
   }
   const int64_t linesPerBlock = capacity / lineBytes;
   const int64_t madeBytes = linesPerBlock * lineBytes;
-  std::memset(made, fill, static_cast<size_t>(lineBytes - 2));
-  std::memcpy(made + lineBytes - 2, "\r\n", 2);
+  std::memset(made, fill, static_cast<size_t>(context.shape.columns));
+  std::memcpy(made + context.shape.columns, lineEnd.data(), lineEnd.size());
   for (int64_t copied = lineBytes; copied < madeBytes;) {
     int64_t piece = std::min(copied, madeBytes - copied);  // doubling copies
     std::memcpy(made + copied, made, static_cast<size_t>(piece));

@@ -56,11 +56,22 @@ std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64
   return segments;
 }
 
+// The values of a CSV line: with quoting as RFC 4180 has it, texts are
+// escaped for their place when they are prepared.
+ValueContext CsvValues(const RecordShape& shape, bool quoted) {
+  ValueContext values = shape.values;
+  if (values.options.quoting == Quoting::Rfc4180) {
+    values.csvEscape = quoted ? CsvEscape::InQuotes : CsvEscape::Bare;
+  }
+  return values;
+}
+
 class CsvRecordBuilder final : public RecordBuilder {
  public:
   CsvRecordBuilder(const RecordShape& shape, const std::vector<PlannedColumn>& plan, bool quoted)
       : segments_(LayOutLine(plan, shape.columns, quoted)),
-        values_(shape.items, shape.clock, shape.values),
+        values_(shape.items, shape.clock, CsvValues(shape, quoted)),
+        lineEnd_(shape.LineEnd()),
         quoted_(quoted),
         recordRoom_(RecordRoom()),
         hasDefaultCells_(HasDefaultCells()) {}
@@ -76,11 +87,10 @@ class CsvRecordBuilder final : public RecordBuilder {
         at = segment.itemIndex < 0 ? segment.made->WriteTo(recordDigits_, at)
                                    : WriteItem(segment, record, at);
       }
-      std::memcpy(at, "\r\n", 2);
-      out.AdvanceTo(at + 2);
+      out.AdvanceTo(lineEnd_.WriteAt(at));
     } else {
       for (CsvSegment& segment : segments_) AppendSegment(segment, record, out);
-      out.Append("\r\n", 2);
+      lineEnd_.AppendTo(out);
     }
     if (hasDefaultCells_) recordDigits_.Increment();
     nextRecord_ = record + 1;
@@ -143,6 +153,7 @@ class CsvRecordBuilder final : public RecordBuilder {
 
   std::vector<CsvSegment> segments_;
   FieldValueGenerator values_;
+  const LineEndBytesOf lineEnd_;
   const bool quoted_;
   const size_t recordRoom_;
   const bool hasDefaultCells_;  // the record digits are kept only for them

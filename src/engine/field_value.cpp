@@ -85,11 +85,13 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
   if (item.nTypeNo == DT_STRING) texts.assign(std::begin(text), std::end(text));
   size_t longest = 0;
   for (std::string_view one : texts) {
+    // The run's checks refuse a text the output encoding cannot hold.
+    const std::string written = values.Text(one).value_or(std::string());
     prepared.textAt.push_back(texts_.size());
-    prepared.textSize.push_back(one.size());
-    texts_.append(one);
+    prepared.textSize.push_back(written.size());
+    texts_.append(written);
     texts_.append(kCopyBytes, '\0');
-    longest = std::max(longest, one.size());
+    longest = std::max(longest, written.size());
   }
   switch (item.nTypeNo) {
     case DT_SERIAL:
@@ -149,7 +151,7 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
     prepared.unlessBlank = prepared.write;
     prepared.write = &WriteUnlessBlank;
     prepared.blankHundredths = blank;
-    prepared.blankKey = StreamKey(values.seed, StreamKind::Blank, item.nItemNo);
+    prepared.blankKey = values.KeyOf(StreamKind::Blank, item.nItemNo);
   }
   return prepared;
 }

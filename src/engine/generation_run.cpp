@@ -2,6 +2,7 @@
 
 #include "engine/block_buffer.h"
 #include "engine/byte_sink.h"
+#include "engine/file_prologue.h"
 #include "engine/output_name.h"
 #include "engine/parallel_records.h"
 #include "engine/record_loop.h"
@@ -91,6 +92,7 @@ class GenerationSteps {
                           range.last,
                           out_,
                           loop};
+    if (range.first == 1) WriteFilePrologue(context.shape, out_);
     const int threads = env_.threads > 0 ? env_.threads : DefaultThreadCount();
     // A part can be empty when there are more parts than records.
     WriterStatus status =

@@ -4,7 +4,9 @@
 // run, so a run can start anywhere and its records can be built on several
 // threads, or several machines, and joined in order.
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "engine/block_buffer.h"
 #include "engine/values/value_writer.h"
@@ -19,9 +21,29 @@ struct RecordShape {
   int64_t columns;  // nItemCount: columns, characters or item positions; at least 1
   const ItemTable& items;
   const Clock& clock;
-  // The seed, the output encoding and the run's moment of the values after
-  // the seventeen types.
+  // The output options (seed, encoding, line end, quoting) and the run's
+  // moment of the values.
   ValueContext values = {};
+
+  std::string_view LineEnd() const { return LineEndBytes(values.options.lineEnd); }
+};
+
+// A record's line end, stored as two bytes whatever its size (0 to 2), so that
+// it costs one fixed-size copy.
+class LineEndBytesOf {
+ public:
+  explicit LineEndBytesOf(std::string_view bytes) : size_(bytes.size()) {
+    std::memcpy(bytes_, bytes.data(), bytes.size());
+  }
+  char* WriteAt(char* at) const {
+    std::memcpy(at, bytes_, 2);
+    return at + size_;
+  }
+  void AppendTo(BlockBuffer& out) const { out.Append(bytes_, size_); }
+
+ private:
+  char bytes_[2] = {};
+  size_t size_;
 };
 
 class RecordBuilder {

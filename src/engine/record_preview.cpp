@@ -1,31 +1,27 @@
 #include "engine/record_preview.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/block_buffer.h"
 #include "engine/byte_sink.h"
-#include "engine/record_loop.h"
+#include "engine/file_prologue.h"
+#include "engine/record_builder.h"
 #include "engine/run_checks.h"
-#include "engine/writer_context.h"
 #include "model/messages.h"
 
 namespace rowsmith {
 namespace {
 
-// Keeps the first kMaxPreviewBytes bytes; once more are offered it asks the run
-// to stop after the record in progress. Called on the block writer's thread too.
+// Keeps the first kMaxPreviewBytes bytes and notes when more were offered.
 class PreviewSink final : public ByteSink {
  public:
-  PreviewSink(std::string& bytes, bool& cut, std::atomic<int32_t>& busy)
-      : bytes_(bytes), cut_(cut), busy_(busy) {}
+  PreviewSink(std::string& bytes, bool& cut) : bytes_(bytes), cut_(cut) {}
 
   bool Write(const char* data, size_t size) override {
     const size_t room = kMaxPreviewBytes - bytes_.size();
     if (size > room) {
       size = room;
       cut_ = true;
-      busy_.store(0);
     }
     bytes_.append(data, size);
     return true;
@@ -34,18 +30,6 @@ class PreviewSink final : public ByteSink {
  private:
   std::string& bytes_;
   bool& cut_;
-  std::atomic<int32_t>& busy_;
-};
-
-// Nobody watches a preview's progress, and it never asks.
-class SilentHost final : public RunHost {
- public:
-  void ShowMessage(std::string_view, MessageIcon) override {}
-  bool AskYesNo(std::string_view) override { return false; }
-  void SetSizeText(std::string_view) override {}
-  void SetProgressRange(int, int) override {}
-  void SetProgressPos(int) override {}
-  void SetButtonCaption(std::string_view) override {}
 };
 
 }  // namespace
@@ -71,24 +55,27 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
     columns = static_cast<int64_t>(kMaxPreviewBytes) + 1;
   }
 
-  std::atomic<int32_t> busy{1};
-  PreviewSink sink(preview.bytes, preview.cut, busy);
-  {
-    BlockBuffer out(sink);
-    if (!out.Allocate()) {
-      preview.refusal = std::string(msg::kOutOfMemory);
-      return preview;
-    }
-    SilentHost host;
-    RecordLoop loop(records, busy, host);
-    WriterContext context{
-        {setup.genType, columns, setup.items, clock, MakeValueContext(setup.options, clock)},
-        1,
-        records,
-        out,
-        loop};
-    WriteRecords(context);
-  }  // the block writer's thread has ended here
+  PreviewSink sink(preview.bytes, preview.cut);
+  BlockBuffer out(sink, false);
+  if (!out.Allocate()) {
+    preview.refusal = std::string(msg::kOutOfMemory);
+    return preview;
+  }
+  preview.encoding = setup.options.encoding;
+  const RecordShape shape{setup.genType, columns, setup.items, clock,
+                          MakeValueContext(setup.options, clock)};
+  WriteFilePrologue(shape, out);
+  out.Flush();
+  preview.prologueBytes = preview.bytes.size();
+  // Record by record, as the run's threads build them, each written out at
+  // once so that its end is known.
+  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(shape);
+  for (int64_t record = 1; record <= records && !preview.cut; ++record) {
+    builder->Build(record, out);
+    out.EndRecord();
+    out.Flush();
+    preview.recordEnds.push_back(preview.bytes.size());
+  }
   return preview;
 }
 

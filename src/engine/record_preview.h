@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/setup.h"
 #include "platform/clock.h"
+#include "platform/encoding.h"
 
 namespace rowsmith {
 
@@ -18,11 +20,18 @@ struct RecordPreview {
   // UTF-8: the text a run of this set-up would show instead of writing; empty
   // when it would write.
   std::string refusal;
-  // Code page 932 with CR LF: the first bytes of the file a run would write.
+  // The first bytes of the file a run would write, in its encoding and with
+  // its line ends.
   std::string bytes;
   // The records asked for are longer than kMaxPreviewBytes, which `bytes` then
   // holds exactly; the last record in it is cut.
   bool cut = false;
+  // The byte-order mark and the header line, before the first record.
+  size_t prologueBytes = 0;
+  // Where each record ends in `bytes`, its line end included; the last is
+  // bytes.size() when it is cut.
+  std::vector<size_t> recordEnds;
+  Encoding encoding = Encoding::Cp932;
 };
 
 // The first `records` records (taken as 1 .. kMaxPreviewRecords, and never more

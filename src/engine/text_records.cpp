@@ -11,33 +11,33 @@
 namespace rowsmith {
 namespace {
 
-void AppendLineEnd(BlockBuffer& out) {
-  out.Append("\r\n", 2);
-}
-
 // Calls `fill(at, piece)` for pieces of at most kMaxPiece that together make
 // `count` bytes, then ends the line.
 template <class Fill>
-void AppendLineInPieces(int64_t count, BlockBuffer& out, Fill&& fill) {
+void AppendLineInPieces(int64_t count, const LineEndBytesOf& lineEnd, BlockBuffer& out,
+                        Fill&& fill) {
   for (int64_t left = count; left > 0;) {
     size_t piece = static_cast<size_t>(std::min<int64_t>(left, BlockBuffer::kMaxPiece));
     fill(out.Room(piece), piece);
     out.Advance(piece);
     left -= static_cast<int64_t>(piece);
   }
-  AppendLineEnd(out);
+  lineEnd.AppendTo(out);
 }
 
 class FillRecordBuilder final : public RecordBuilder {
  public:
-  FillRecordBuilder(int64_t columns, char fill) : columns_(columns), fill_(fill) {}
+  FillRecordBuilder(const RecordShape& shape, char fill)
+      : columns_(shape.columns), lineEnd_(shape.LineEnd()), fill_(fill) {}
 
   void Build(int64_t, BlockBuffer& out) override {
-    AppendLineInPieces(columns_, out, [this](char* at, size_t n) { std::memset(at, fill_, n); });
+    AppendLineInPieces(columns_, lineEnd_, out,
+                       [this](char* at, size_t n) { std::memset(at, fill_, n); });
   }
 
  private:
   const int64_t columns_;
+  const LineEndBytesOf lineEnd_;
   const char fill_;
 };
 
@@ -45,20 +45,22 @@ class FillRecordBuilder final : public RecordBuilder {
 // (r - 1) * columns + 1.
 class RandomTextRecordBuilder final : public RecordBuilder {
  public:
-  explicit RandomTextRecordBuilder(int64_t columns) : columns_(columns) {}
+  explicit RandomTextRecordBuilder(const RecordShape& shape)
+      : columns_(shape.columns), lineEnd_(shape.LineEnd()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {
     if (record != nextRecord_) {
       random_.SetState(CrtRandom().State());
       random_.Discard(static_cast<uint64_t>(record - 1) * static_cast<uint64_t>(columns_));
     }
-    AppendLineInPieces(columns_, out,
+    AppendLineInPieces(columns_, lineEnd_, out,
                        [this](char* at, size_t n) { FillRandomText(random_, at, n); });
     nextRecord_ = record + 1;
   }
 
  private:
   const int64_t columns_;
+  const LineEndBytesOf lineEnd_;
   CrtRandom random_;
   int64_t nextRecord_ = 1;
 };
@@ -68,6 +70,7 @@ class ItemTextRecordBuilder final : public RecordBuilder {
   explicit ItemTextRecordBuilder(const RecordShape& shape)
       : plan_(PlanColumns(shape.items, shape.columns)),
         values_(shape.items, shape.clock, shape.values),
+        lineEnd_(shape.LineEnd()),
         recordRoom_(RecordRoom()) {}
 
   void Build(int64_t record, BlockBuffer& out) override {
@@ -78,14 +81,13 @@ class ItemTextRecordBuilder final : public RecordBuilder {
       for (const PlannedColumn& planned : plan_) {
         at = values_.WriteFieldValue(recordNo, planned.itemIndex, at);
       }
-      std::memcpy(at, "\r\n", 2);
-      out.AdvanceTo(at + 2);
+      out.AdvanceTo(lineEnd_.WriteAt(at));
       return;
     }
     for (const PlannedColumn& planned : plan_) {
       values_.AppendFieldValue(recordNo, planned.itemIndex, out);
     }
-    AppendLineEnd(out);
+    lineEnd_.AppendTo(out);
   }
 
  private:
@@ -100,17 +102,18 @@ class ItemTextRecordBuilder final : public RecordBuilder {
 
   const std::vector<PlannedColumn> plan_;
   FieldValueGenerator values_;
+  const LineEndBytesOf lineEnd_;
   const size_t recordRoom_;
 };
 
 }  // namespace
 
 std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill) {
-  return std::make_unique<FillRecordBuilder>(shape.columns, fill);
+  return std::make_unique<FillRecordBuilder>(shape, fill);
 }
 
 std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape) {
-  return std::make_unique<RandomTextRecordBuilder>(shape.columns);
+  return std::make_unique<RandomTextRecordBuilder>(shape);
 }
 
 std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape) {

@@ -13,11 +13,11 @@ namespace {
 class ChoiceWriter final : public ValueWriter {
  public:
   ChoiceWriter(const ItemDef& item, const ValueContext& context)
-      : key_(StreamKey(context.seed, StreamKind::Item, item.nItemNo)) {
+      : key_(context.KeyOf(StreamKind::Item, item.nItemNo)) {
     const ParamValues values(item.nTypeNo, item.params);
     for (const std::string& choice : values.List("choices")) {
       // The run's checks refuse a choice the encoding cannot hold.
-      choices_.Add(FromCp932(choice, context.encoding).value_or(std::string()));
+      choices_.Add(context.Text(choice).value_or(std::string()));
     }
     if (!values.Given("weights")) return;
     uint64_t total = 0;

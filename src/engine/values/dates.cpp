@@ -21,7 +21,7 @@ class RangeDraw {
   RangeDraw(const ItemDef& item, const ValueContext& context, int64_t from, int64_t to)
       : from_(from),
         span_(static_cast<uint64_t>(to - from) + 1),
-        key_(StreamKey(context.seed, StreamKind::Item, item.nItemNo)) {
+        key_(context.KeyOf(StreamKind::Item, item.nItemNo)) {
     if (ParamValues(item.nTypeNo, item.params).Flag(kUniqueKey)) {
       unique_.emplace(span_, Mix64(key_ ^ kGolden));
     }

@@ -25,7 +25,7 @@ class IntegerWriter final : public ValueWriter {
     min_ = values.Integer("min");
     span_ = SpanOf(min_, values.Integer("max"));
     digits_ = static_cast<int>(values.Integer("digits"));
-    key_ = StreamKey(context.seed, StreamKind::Item, item.nItemNo);
+    key_ = context.KeyOf(StreamKind::Item, item.nItemNo);
     if (values.Flag(kUniqueKey)) unique_.emplace(span_, Mix64(key_ ^ kGolden));
   }
 
@@ -62,7 +62,7 @@ class DecimalWriter final : public ValueWriter {
     divisor_ = kPowersOfTen[scale_];
     min_ = values.Decimal("min", scale_).units;
     span_ = SpanOf(min_, values.Decimal("max", scale_).units);
-    key_ = StreamKey(context.seed, StreamKind::Item, item.nItemNo);
+    key_ = context.KeyOf(StreamKind::Item, item.nItemNo);
   }
 
   // A sign, nineteen digits and the point.

@@ -56,12 +56,12 @@ std::string CharactersOf(std::string_view kind) {
 class RandomStringWriter final : public ValueWriter {
  public:
   RandomStringWriter(const ItemDef& item, const ValueContext& context)
-      : key_(StreamKey(context.seed, StreamKind::Item, item.nItemNo)) {
+      : key_(context.KeyOf(StreamKind::Item, item.nItemNo)) {
     const ParamValues values(item.nTypeNo, item.params);
     std::string cp932;
     for (const std::string& kind : values.List("chars")) cp932 += CharactersOf(kind);
-    const std::string encoded = FromCp932(cp932, context.encoding).value_or(std::string());
-    SplitCharacters(encoded, context.encoding);
+    const Encoding encoding = context.options.encoding;
+    SplitCharacters(FromCp932(cp932, encoding).value_or(std::string()), encoding);
     min_ = static_cast<uint64_t>(values.Integer("min"));
     lengths_ = static_cast<uint32_t>(static_cast<uint64_t>(values.Integer("max")) - min_ + 1);
     inBytes_ = values.Text("unit") == "byte";

@@ -7,7 +7,34 @@
 namespace rowsmith {
 
 ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock) {
-  return ValueContext{options.seed, Encoding::Cp932, clock.NowSeconds(), &clock};
+  return ValueContext{options, clock.NowSeconds(), &clock};
+}
+
+std::optional<std::string> ValueContext::Text(std::string_view cp932) const {
+  // Code page 932 is what the texts are: they go out as they are.
+  std::optional<std::string> encoded =
+      options.encoding == Encoding::Cp932 ? std::string(cp932) : FromCp932(cp932, options.encoding);
+  if (encoded && csvEscape != CsvEscape::None) *encoded = EscapeForCsv(*encoded, csvEscape);
+  return encoded;
+}
+
+std::string EscapeForCsv(std::string_view encoded, CsvEscape escape) {
+  // Every output encoding keeps ASCII bytes for ASCII only: a quote or comma
+  // byte is never part of another character.
+  const bool quote =
+      escape == CsvEscape::Bare && encoded.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (escape == CsvEscape::None || (escape == CsvEscape::Bare && !quote)) {
+    return std::string(encoded);
+  }
+  std::string escaped;
+  escaped.reserve(encoded.size() + 2);
+  if (quote) escaped += '"';
+  for (char c : encoded) {
+    if (c == '"') escaped += '"';
+    escaped += c;
+  }
+  if (quote) escaped += '"';
+  return escaped;
 }
 
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context) {

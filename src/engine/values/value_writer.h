@@ -5,7 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "engine/values/draws.h"
 #include "model/item_def.h"
 #include "model/output_options.h"
 #include "platform/clock.h"
@@ -13,16 +17,34 @@
 
 namespace rowsmith {
 
+// How a text is written into a CSV line whose quoting follows RFC 4180.
+enum class CsvEscape {
+  None,      // as it is (not CSV, or quoting as-is)
+  InQuotes,  // inside quotes: a quote is doubled
+  Bare,      // without quotes: a text with a comma, quote, CR or LF is quoted
+};
+
 // What every value writer of a run shares.
 struct ValueContext {
-  uint64_t seed = 0;
-  Encoding encoding = Encoding::Cp932;
+  OutputOptions options;  // the seed, the encoding and the quoting of the run
   // The run's moment (seconds), read once when the run starts or fixed by
   // --now, and the clock that converts it to local time: ages and birth
   // dates are counted at it.
   int64_t runMoment = 0;
   const Clock* clock = nullptr;
+  CsvEscape csvEscape = CsvEscape::None;  // set by the CSV record builder
+
+  uint64_t KeyOf(StreamKind kind, int64_t number) const {
+    return StreamKey(options.seed, kind, number);
+  }
+  // A code page 932 text as the run writes it: in the output encoding and
+  // escaped for the CSV line. Nullopt when the encoding cannot hold it (the
+  // run's checks refuse such a text before anything is written).
+  std::optional<std::string> Text(std::string_view cp932) const;
 };
+
+// `encoded` (ASCII-compatible) escaped as `escape` says.
+std::string EscapeForCsv(std::string_view encoded, CsvEscape escape);
 
 class ValueWriter {
  public:

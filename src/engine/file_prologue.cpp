@@ -1,0 +1,58 @@
+#include "engine/file_prologue.h"
+
+#include <string>
+
+#include "engine/column_plan.h"
+#include "model/gen_type.h"
+#include "model/item_params.h"
+#include "model/type_catalogue.h"
+
+namespace rowsmith {
+namespace {
+
+// A column's name: the item's `name`, else its stored type name (code page
+// 932); a column without an item is named by its number.
+std::string ColumnName(const RecordShape& shape, int64_t column, int32_t itemIndex) {
+  if (itemIndex < 0) return std::to_string(column);
+  const ItemDef& item = shape.items.At(itemIndex);
+  if (std::optional<std::string_view> name = item.params.Find(kNameKey)) {
+    return UnescapeValue(*name);
+  }
+  return item.szTypeName;
+}
+
+// The names quoted as the records' values are, escaped as they are.
+void WriteHeaderLine(const RecordShape& shape, BlockBuffer& out) {
+  const bool quoted = shape.genType != GEN_CSV_BARE;
+  ValueContext values = shape.values;
+  if (values.options.quoting == Quoting::Rfc4180) {
+    values.csvEscape = quoted ? CsvEscape::InQuotes : CsvEscape::Bare;
+  }
+  const std::vector<PlannedColumn> plan = shape.genType == GEN_CSV_EASY
+                                              ? std::vector<PlannedColumn>{}
+                                              : PlanColumns(shape.items, shape.columns);
+  auto planned = plan.begin();
+  for (int64_t column = 1; column <= shape.columns; ++column) {
+    int32_t itemIndex = -1;
+    if (planned != plan.end() && planned->column == column) itemIndex = (planned++)->itemIndex;
+    if (column > 1) out.Append(',');
+    if (quoted) out.Append('"');
+    // The run's checks refuse a name the encoding cannot hold.
+    const std::string name = values.Text(ColumnName(shape, column, itemIndex)).value_or("");
+    out.Append(name.data(), name.size());
+    if (quoted) out.Append('"');
+  }
+  const std::string_view lineEnd = shape.LineEnd();
+  out.Append(lineEnd.data(), lineEnd.size());
+}
+
+}  // namespace
+
+void WriteFilePrologue(const RecordShape& shape, BlockBuffer& out) {
+  const std::string_view mark = ByteOrderMark(shape.values.options.encoding);
+  out.Append(mark.data(), mark.size());
+  if (shape.values.options.header && IsCsvGenType(shape.genType)) WriteHeaderLine(shape, out);
+  out.EndRecord();
+}
+
+}  // namespace rowsmith
