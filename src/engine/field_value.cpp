@@ -10,6 +10,7 @@
 #include "model/data_type.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
+#include "platform/encoding.h"
 
 namespace rowsmith {
 namespace {
@@ -153,7 +154,57 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
     prepared.blankHundredths = blank;
     prepared.blankKey = values.KeyOf(StreamKind::Blank, item.nItemNo);
   }
+  if (values.fixedWidths) PrepareWidth(item, values, prepared);
   return prepared;
+}
+
+void FieldValueGenerator::PrepareWidth(const ItemDef& item, const ValueContext& values,
+                                       Prepared& prepared) {
+  const ParamValues params(item.nTypeNo, item.params);
+  if (!params.Given(kWidthKey)) return;
+  const bool number = IsNumberType(item.nTypeNo);
+  prepared.fixedWidth = static_cast<size_t>(params.Integer(kWidthKey));
+  const std::string align = params.Text(kAlignKey);
+  prepared.alignRight = align.empty() ? number : align == "right";
+  const std::string pad = params.Text(kPadKey);
+  prepared.padding = (pad.empty() ? number : pad == "zero") ? '0' : ' ';
+  prepared.encoding = values.options.encoding;
+  prepared.unpadded = prepared.write;
+  prepared.write = &WriteFixedWidth;
+  prepared.room = std::max(prepared.room, prepared.fixedWidth + kCopyBytes);
+}
+
+char* FieldValueGenerator::WriteFixedWidth(FieldValueGenerator& self, Prepared& item,
+                                           uint64_t recordNo, char* at) {
+  const size_t width = item.fixedWidth;
+  const size_t length = static_cast<size_t>(item.unpadded(self, item, recordNo, at) - at);
+  if (length > width) {
+    // Cut at the last whole character that fits; the bytes of a character
+    // that would be split become spaces, as mainframe tools do.
+    size_t kept = 0;
+    const std::string_view value(at, length);
+    while (kept < width) {
+      const size_t next = CharLength(value.substr(kept), item.encoding);
+      if (kept + next > width) break;
+      kept += next;
+    }
+    std::memset(at + kept, ' ', width - kept);
+  } else if (length == 0) {
+    std::memset(at, ' ', width);  // a blank or empty value fills with spaces alone
+  } else if (length < width) {
+    const size_t pad = width - length;
+    if (!item.alignRight) {
+      std::memset(at + length, item.padding, pad);
+    } else {
+      std::memmove(at + pad, at, length);
+      std::memset(at, item.padding, pad);
+      if (item.padding == '0' && at[pad] == '-') {  // zeros go after the sign
+        at[0] = '-';
+        at[pad] = '0';
+      }
+    }
+  }
+  return at + width;
 }
 
 char* FieldValueGenerator::WriteUnlessBlank(FieldValueGenerator& self, Prepared& item,

@@ -66,6 +66,13 @@ class FieldValueGenerator {
     Writer unlessBlank = &WriteNothing;
     int32_t blankHundredths = 0;
     uint64_t blankKey = 0;
+    // With a width (text with items): the writer of the value as it comes,
+    // and how it is padded or cut to `fixedWidth` bytes.
+    Writer unpadded = &WriteNothing;
+    size_t fixedWidth = 0;
+    bool alignRight = false;
+    char padding = ' ';
+    Encoding encoding = Encoding::Cp932;
     // DT_STRING (one text) and codes 12 to 17 (a row per record): the texts
     // in `texts_`, each followed by kCopyBytes of padding.
     std::vector<size_t> textAt;
@@ -100,6 +107,9 @@ class FieldValueGenerator {
   }
   static char* WriteUnlessBlank(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
                                 char* at);
+  static char* WriteFixedWidth(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
+                               char* at);
+  static void PrepareWidth(const ItemDef& item, const ValueContext& values, Prepared& prepared);
   // The last eight digits of `recordNo`, which phone numbers and postal codes show.
   const char* RecordDigitsOf(uint64_t recordNo);
 

@@ -3,16 +3,77 @@
 #include "engine/column_plan.h"
 #include "engine/size_estimate.h"
 #include "engine/values/value_writer.h"
+#include "model/data_type.h"
 #include "model/messages.h"
 #include "model/param_check.h"
+#include "model/param_values.h"
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
 
 namespace rowsmith {
 namespace {
 
+std::string_view EncodingName(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Cp932:
+      return "Shift_JIS";
+    case Encoding::Utf8:
+      return "UTF-8";
+    case Encoding::Utf8Bom:
+      return "UTF-8（BOM付き）";
+    case Encoding::EucJpMs:
+      return "EUC-JP";
+  }
+  return "";
+}
+
+// The texts of an item the run writes as they are, with the key they come
+// from ("" for the item's own string).
+std::vector<std::pair<std::string_view, std::string>> ItemTexts(const ItemDef& item) {
+  std::vector<std::pair<std::string_view, std::string>> texts;
+  if (item.nTypeNo == DT_STRING) texts.emplace_back("", item.szText);
+  const ParamValues values(item.nTypeNo, item.params);
+  if (item.nTypeNo == DT_CHOICE) {
+    for (std::string& choice : values.List("choices")) texts.emplace_back("choices", choice);
+  }
+  texts.emplace_back(kNameKey, values.Text(kNameKey));
+  return texts;
+}
+
+std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& setup,
+                                            int64_t records) {
+  if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
+  const ParamValues values(item.nTypeNo, item.params);
+  if (values.Given(kWidthKey)) {
+    if (IsCsvGenType(setup.genType)) return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
+    const std::optional<size_t> longest = LongestNumber(item);
+    const auto width = static_cast<size_t>(values.Integer(kWidthKey));
+    if (longest && *longest > width) {
+      return ParamProblem{ParamProblem::NumberTooWide, "width",
+                          std::to_string(*longest) + " " + std::to_string(width)};
+    }
+  }
+  const std::optional<uint64_t> unique = UniqueValueCount(item);
+  if (unique && *unique != 0 && *unique < static_cast<uint64_t>(records)) {
+    return ParamProblem{ParamProblem::TooFewUnique, std::string(kUniqueKey),
+                        std::to_string(*unique) + " " + std::to_string(records)};
+  }
+  const Encoding encoding = setup.options.encoding;
+  if (encoding != Encoding::Cp932) {
+    for (const auto& [key, text] : ItemTexts(item)) {
+      if (!FromCp932(text, encoding)) {
+        return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
+                            std::string(EncodingName(encoding))};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The items a run writes, checked as a settings file and the item dialog check
-// them, and for enough unique values for every record of the run.
+// them, and for what this run needs of them: enough unique values for every
+// record of the whole run, widths only in text, numbers that fit their width,
+// texts the output encoding can hold.
 std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns) {
   if (setup.genType != GEN_CSV_QUOTED && setup.genType != GEN_CSV_BARE &&
       setup.genType != GEN_TEXT_ITEMS) {
@@ -21,13 +82,8 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);
     if (item.inertType) continue;
-    if (auto problem = CheckItemParams(item.nTypeNo, item.params)) {
+    if (auto problem = CheckItemForRun(item, setup, records)) {
       return DescribeParamProblem(item, *problem);
-    }
-    const std::optional<uint64_t> unique = UniqueValueCount(item);
-    if (unique && *unique != 0 && *unique < static_cast<uint64_t>(records)) {
-      return DescribeParamProblem(item, {ParamProblem::TooFewUnique, std::string(kUniqueKey),
-                                         std::to_string(*unique) + " " + std::to_string(records)});
     }
   }
   return std::nullopt;

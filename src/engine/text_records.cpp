@@ -65,11 +65,17 @@ class RandomTextRecordBuilder final : public RecordBuilder {
   int64_t nextRecord_ = 1;
 };
 
+ValueContext FixedWidthValues(const RecordShape& shape) {
+  ValueContext values = shape.values;
+  values.fixedWidths = true;
+  return values;
+}
+
 class ItemTextRecordBuilder final : public RecordBuilder {
  public:
   explicit ItemTextRecordBuilder(const RecordShape& shape)
       : plan_(PlanColumns(shape.items, shape.columns)),
-        values_(shape.items, shape.clock, shape.values),
+        values_(shape.items, shape.clock, FixedWidthValues(shape)),
         lineEnd_(shape.LineEnd()),
         recordRoom_(RecordRoom()) {}
 

@@ -39,9 +39,9 @@ std::string_view LineEndBytes(LineEnd lineEnd);
 // section and of rowsmith-batch's flags (--encoding=utf-8 ...).
 struct OptionSpec {
   std::string_view key;
-  std::string_view label;  // the 出力オプション dialog's label (Japanese)
+  std::string_view label;                   // the 出力オプション dialog's label (Japanese)
   std::span<const std::string_view> words;  // the values a key takes; empty for the seed
-  std::string_view help;   // what --help says of it
+  std::string_view help;                    // what --help says of it
 };
 
 // Every option, in the order a settings file holds them.

@@ -224,6 +224,15 @@ std::string KindDetail(const ParamProblem& problem) {
       return "すべて0です。";
     case ParamProblem::LineSyntax:
       return SyntaxDetail(problem.syntax);
+    case ParamProblem::WidthInCsv:
+      return "CSV形式では使えません（テキスト形式のオプション指定で使えます）。";
+    case ParamProblem::NumberTooWide: {
+      const size_t space = problem.detail.find(' ');
+      return "値が最大" + problem.detail.substr(0, space) + "バイトになり、幅" +
+             problem.detail.substr(space + 1) + "バイトに収まりません。";
+    }
+    case ParamProblem::NotInEncoding:
+      return "文字コード" + problem.detail + "で表せない文字があります。";
     case ParamProblem::TooFewUnique: {
       const size_t space = problem.detail.find(' ');
       return "範囲には重複しない値が" + WithCommas(problem.detail.substr(0, space)) +
@@ -291,6 +300,9 @@ std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& proble
   std::string text = "項目番号" + std::to_string(item.nItemNo) + "（" + typeName + "）の";
   if (problem.kind == ParamProblem::LineSyntax) {
     text += "設定「" + Cp932ToUtf8Lossy(problem.key) + "」：";
+  } else if (problem.key.empty()) {
+    text.resize(text.size() - std::string_view("の").size());
+    text += "：";
   } else {
     text += "「" + Cp932ToUtf8Lossy(problem.key) + "」：";
   }

@@ -30,11 +30,15 @@ struct ParamProblem {
     EmptyList,
     WeightCount,  // detail: the number of choices
     WeightsAllZero,
-    LineSyntax,    // the parameter line itself: see ParamLineProblem
-    TooFewUnique,  // a run needs more unique values than the range holds;
-                   // detail: "values records"
+    LineSyntax,     // the parameter line itself: see ParamLineProblem
+    TooFewUnique,   // a run needs more unique values than the range holds;
+                    // detail: "values records"
+    WidthInCsv,     // a width in a CSV mode
+    NumberTooWide,  // a number's longest value passes its width; detail: "longest width"
+    NotInEncoding,  // a text the output encoding cannot hold; detail: the encoding's name
   } kind;
-  std::string key;     // the key at fault (ASCII); for LineSyntax the pair as written
+  std::string key;     // the key at fault (ASCII), empty for the item's own text;
+                       // for LineSyntax the pair as written
   std::string detail;  // what the kind's message needs (UTF-8)
   ParamLineProblem::Kind syntax = ParamLineProblem::NoEquals;  // LineSyntax only
 };

@@ -19,7 +19,28 @@ constexpr ParamSpec kName{kNameKey, ParamKind::Text, "列名", "", 0, 127, {},
 constexpr ParamSpec kUnique{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
                             "1: no value repeats within the run"};
 
-constexpr std::array kCommonParams{kBlank, kName};
+constexpr std::array<std::string_view, 2> kAlignWords{"left", "right"};
+constexpr std::array<std::string_view, 2> kPadWords{"space", "zero"};
+
+// Fixed-width text: a value is padded to its width or cut at a character.
+constexpr ParamSpec kWidth{kWidthKey, ParamKind::Integer, "バイト幅（固定長テキスト）", "", 1, 4000, {},
+                           "text with items only: the value padded or cut to this many bytes"};
+constexpr ParamSpec kAlign{kAlignKey, ParamKind::Word, "寄せ", "", 0, 0, kAlignWords,
+                           "with width; default right for numbers, left for text"};
+constexpr ParamSpec kPad{kPadKey, ParamKind::Word, "埋め文字", "", 0, 0, kPadWords,
+                         "with width; default zero for numbers (after the sign), space for text"};
+
+constexpr std::array kCommonParams{kBlank, kName, kWidth, kAlign, kPad};
+
+// A type's own keys followed by those every type takes.
+template <size_t N>
+constexpr std::array<ParamSpec, N + kCommonParams.size()> WithCommon(
+    const std::array<ParamSpec, N>& own) {
+  std::array<ParamSpec, N + kCommonParams.size()> all{};
+  for (size_t i = 0; i < N; ++i) all[i] = own[i];
+  for (size_t i = 0; i < kCommonParams.size(); ++i) all[N + i] = kCommonParams[i];
+  return all;
+}
 
 constexpr std::array<std::string_view, 2> kDateLayouts{"YYYY/MM/DD", "YYYYMMDD"};
 constexpr std::array<std::string_view, 2> kDateTimeLayouts{"YYYY/MM/DD HH:MM:SS", "YYYYMMDDHHMMSS"};
@@ -27,45 +48,42 @@ constexpr std::array<std::string_view, 8> kCharClasses{
     "hiragana", "katakana", "halfkana", "kanji", "alnum", "digits", "upper", "lower"};
 constexpr std::array<std::string_view, 2> kLengthUnits{"char", "byte"};
 
-constexpr std::array kIntegerParams{
+constexpr auto kIntegerParams = WithCommon(std::array{
     ParamSpec{"min", ParamKind::Integer, "最小値", "1", kMinInt64, kMaxInt64},
     ParamSpec{"max", ParamKind::Integer, "最大値", "100000", kMinInt64, kMaxInt64},
     ParamSpec{"digits", ParamKind::Integer, "桁数（0埋め、0は埋めない）", "0", 0, 19},
-    kUnique, kBlank, kName};
+    kUnique});
 
-constexpr std::array kDecimalParams{
+constexpr auto kDecimalParams = WithCommon(std::array{
     ParamSpec{"min", ParamKind::Decimal, "最小値", "0", 0, 0, {}, "at most scale decimals"},
     ParamSpec{"max", ParamKind::Decimal, "最大値", "1000", 0, 0, {}, "at most scale decimals"},
-    ParamSpec{"scale", ParamKind::Integer, "小数点以下の桁数", "2", 0, 9},
-    kBlank, kName};
+    ParamSpec{"scale", ParamKind::Integer, "小数点以下の桁数", "2", 0, 9}});
 
-constexpr std::array kDateRangeParams{
+constexpr auto kDateRangeParams = WithCommon(std::array{
     ParamSpec{"from", ParamKind::Date, "開始日", "2000-01-01"},
     ParamSpec{"to", ParamKind::Date, "終了日", "2030-12-31"},
     ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD", 0, 0, kDateLayouts},
-    kUnique, kBlank, kName};
+    kUnique});
 
-constexpr std::array kDateTimeRangeParams{
+constexpr auto kDateTimeRangeParams = WithCommon(std::array{
     ParamSpec{"from", ParamKind::DateTime, "開始日時", "2000-01-01 00:00:00"},
     ParamSpec{"to", ParamKind::DateTime, "終了日時", "2030-12-31 23:59:59"},
     ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD HH:MM:SS", 0, 0, kDateTimeLayouts},
-    kUnique, kBlank, kName};
+    kUnique});
 
-constexpr std::array kChoiceParams{
+constexpr auto kChoiceParams = WithCommon(std::array{
     ParamSpec{"choices", ParamKind::List, "選択肢（|区切り）", "", 0, 0, {},
               "required; values separated by |, \\| is a | inside a value"},
     ParamSpec{"weights", ParamKind::IntegerList, "重み（|区切り）", "", 0, 1000000000, {},
-              "one weight per choice; default all equal"},
-    kBlank, kName};
+              "one weight per choice; default all equal"}});
 
-constexpr std::array kRandomStringParams{
+constexpr auto kRandomStringParams = WithCommon(std::array{
     ParamSpec{"chars", ParamKind::WordList, "文字の種類", "alnum", 0, 0, kCharClasses,
               "one or more, separated by |"},
     ParamSpec{"min", ParamKind::Integer, "最小の長さ", "1", 0, 1000},
     ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
     ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
-              "byte: never splits a double-byte character"},
-    kBlank, kName};
+              "byte: never splits a double-byte character"}});
 
 constexpr std::array kTypes{
     TypeInfo{1, "連番", kCommonParams, "serial number (data length, initial value, increment)"},
@@ -107,6 +125,10 @@ bool IsCommonParam(std::string_view key) {
     if (spec.key == key) return true;
   }
   return false;
+}
+
+bool IsNumberType(int32_t code) {
+  return code == 1 || code == 2 || code == DT_INTEGER || code == DT_DECIMAL;
 }
 
 std::span<const TypeInfo> TypeCatalogue() {

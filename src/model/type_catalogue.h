@@ -74,5 +74,12 @@ inline constexpr bool IsNewDataType(int64_t code) {
 inline constexpr std::string_view kBlankKey = "blank";
 inline constexpr std::string_view kNameKey = "name";
 inline constexpr std::string_view kUniqueKey = "unique";
+inline constexpr std::string_view kWidthKey = "width";
+inline constexpr std::string_view kAlignKey = "align";
+inline constexpr std::string_view kPadKey = "pad";
+
+// Types whose values are numbers: padded on the left with zeros after the
+// sign by default, and refused when their longest value passes their width.
+bool IsNumberType(int32_t code);
 
 }  // namespace rowsmith

@@ -1,6 +1,9 @@
 #include "engine/values/value_writer.h"
 
+#include <algorithm>
+
 #include "engine/values/families.h"
+#include "engine/values/number_text.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 
@@ -54,6 +57,41 @@ std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueCon
       return MakeRandomStringWriter(item, context);
     default:
       return nullptr;
+  }
+}
+
+namespace {
+
+size_t SignedLength(int64_t value, int64_t minDigits) {
+  const uint64_t magnitude =
+      value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  const auto digits = static_cast<size_t>(std::max<int64_t>(DecimalLength(magnitude), minDigits));
+  return digits + (value < 0 ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<size_t> LongestNumber(const ItemDef& item) {
+  if (item.inertType || !IsNumberType(item.nTypeNo)) return std::nullopt;
+  const ParamValues values(item.nTypeNo, item.params);
+  switch (item.nTypeNo) {
+    case DT_INTEGER: {
+      // Every value lies between the two ends, and so does its length.
+      const int64_t digits = values.Integer("digits");
+      return std::max(SignedLength(values.Integer("min"), digits),
+                      SignedLength(values.Integer("max"), digits));
+    }
+    case DT_DECIMAL: {
+      const int64_t scale = values.Integer("scale");
+      const auto length = [scale](int64_t units) {
+        const size_t all = SignedLength(units, scale + 1);  // a digit before the point
+        return all + (scale > 0 ? 1 : 0);
+      };
+      return std::max(length(values.Decimal("min", static_cast<int>(scale)).units),
+                      length(values.Decimal("max", static_cast<int>(scale)).units));
+    }
+    default:  // serial numbers: at most their data length, at least one digit
+      return static_cast<size_t>(std::clamp(item.nDataLen, 1, 9));
   }
 }
 

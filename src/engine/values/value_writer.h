@@ -33,6 +33,8 @@ struct ValueContext {
   int64_t runMoment = 0;
   const Clock* clock = nullptr;
   CsvEscape csvEscape = CsvEscape::None;  // set by the CSV record builder
+  // Text with items: a value with a `width` is padded or cut to it.
+  bool fixedWidths = false;
 
   uint64_t KeyOf(StreamKind kind, int64_t number) const {
     return StreamKey(options.seed, kind, number);
@@ -66,6 +68,10 @@ ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock);
 // The writer of an item of a type after the seventeen whose parameters passed
 // CheckItemParams; nullptr for any other item.
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context);
+
+// The most bytes a value of a number type (IsNumberType) can have, from its
+// parameters; nullopt for other types.
+std::optional<size_t> LongestNumber(const ItemDef& item);
 
 // How many different values the item can write when its `unique` is set;
 // 0 stands for 2^64. Nullopt when the item has no `unique` set.
