@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "cli/batch_run.h"
+#include "cli/batch_setup.h"
 #include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "engine/record_preview.h"
-#include "platform/cp932.h"
+#include "platform/encoding.h"
 #include "settings/settings_file.h"
 
 namespace rowsmith {
@@ -24,13 +26,28 @@ bool WriteAll(std::string_view bytes) {
 
 }  // namespace
 
-std::string PreviewForTerminal(std::string_view cp932) {
-  std::string utf8 = Cp932ToUtf8Lossy(cp932);
+std::string PreviewForTerminal(const RecordPreview& preview) {
+  const std::string_view bytes = preview.bytes;
+  const size_t mark = ByteOrderMark(preview.encoding).size();
+  // Each piece is one line without its line end: the header, then the records.
+  std::vector<std::string_view> lines;
+  if (preview.prologueBytes > mark) {
+    lines.push_back(bytes.substr(mark, preview.prologueBytes - mark));
+  }
+  size_t start = preview.prologueBytes;
+  for (size_t end : preview.recordEnds) {
+    lines.push_back(bytes.substr(start, end - start));
+    start = end;
+  }
   std::string out;
-  out.reserve(utf8.size());
-  for (size_t at = 0; at < utf8.size(); ++at) {
-    if (utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n') continue;
-    out += utf8[at];
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    const bool whole = !(preview.cut && i + 1 == lines.size());
+    while (whole && !line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+      line.remove_suffix(1);
+    }
+    out += ToUtf8Lossy(line, preview.encoding);
+    out += '\n';
   }
   return out;
 }
@@ -45,9 +62,7 @@ int RunBatchPreview(const BatchOptions& options) {
 
   std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
   if (!opened) return kExitFailed;
-  Setup setup;  // a freshly started window's set-up
-  ApplyOpenedSettings(*opened, setup);
-  if (options.seed) setup.options.seed = *options.seed;
+  Setup setup = BatchSetup(*opened, options);
 
   const RunClock clock(options.now);
   const RecordPreview preview =
@@ -56,7 +71,7 @@ int RunBatchPreview(const BatchOptions& options) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;
   }
-  const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview.bytes);
+  const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview);
   if (!WriteAll(shown)) {
     host.ShowMessage("標準出力に書き込めませんでした: " + std::string(std::strerror(errno)),
                      MessageIcon::Error);

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "engine/record_preview.h"
 
 namespace rowsmith {
 
-// Code page 932 with CR LF to UTF-8 with LF. A double-byte character cut at the
-// end (a preview cut at its limit) shows as U+FFFD.
-std::string PreviewForTerminal(std::string_view cp932);
+// The preview as UTF-8 lines: the header line, if any, then each record
+// without its line end (whichever it is), each followed by LF; no byte-order
+// mark. A character cut at the end (a preview cut at its limit) shows as U+FFFD.
+std::string PreviewForTerminal(const RecordPreview& preview);
 
 // Opens the settings file without asking (a question takes --yes or No), prints
 // the preview, or the refusal on stderr, and returns the exit status. Writes no

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/batch_setup.h"
 #include "cli/cancel_on_interrupt.h"
 #include "cli/failure_reason.h"
 #include "cli/reporting_opener.h"
@@ -99,9 +100,7 @@ int RunBatch(const BatchOptions& options) {
   SettingsFilePrompt settingsPrompt(host, reasons, options.settingsPath);
   std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
-  Setup setup;  // a freshly started window's set-up
-  ApplyOpenedSettings(*opened, setup);
-  if (options.seed) setup.options.seed = *options.seed;
+  Setup setup = BatchSetup(*opened, options);
   if (!options.output && options.parts && !setup.outputNameText.empty()) {
     setup.outputNameText =
         PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);

@@ -1,10 +1,12 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
 #include "cli/now_argument.h"
 #include "engine/record_preview.h"
+#include "model/output_options.h"
 
 namespace rowsmith {
 namespace {
@@ -84,12 +86,21 @@ class ArgumentParser {
       return;
     }
     if (name == "preview") return PreviewValue(attached);
+    if (name == "encoding" || name == "line-end" || name == "quoting") {
+      std::optional<std::string_view> value = attached;
+      if (!value) value = TakeValue("--" + std::string(name));
+      if (value) OutputOption(name, *value);
+      return;
+    }
+    // A flag that may also be given as --header=0 or --header=1.
+    if (name == "header") return OutputOption(name, attached.value_or("1"));
     bool* flag = name == "yes"          ? &result_.options.assumeYes
                  : name == "quiet"      ? &result_.options.quiet
                  : name == "help"       ? &result_.options.help
                  : name == "version"    ? &result_.options.version
                  : name == "raw"        ? &result_.options.raw
                  : name == "list-types" ? &result_.options.listTypes
+                 : name == "layout"     ? &result_.options.layout
                                         : nullptr;
     if (!flag) return Fail("unrecognized option '--" + std::string(name) + "'");
     if (attached) return Fail("option '--" + std::string(name) + "' doesn't allow an argument");
@@ -136,6 +147,26 @@ class ArgumentParser {
       return std::nullopt;
     }
     return number;
+  }
+
+  // The option of the settings file's options section that --NAME sets.
+  void OutputOption(std::string_view name, std::string_view value) {
+    std::string key(name);
+    std::replace(key.begin(), key.end(), '-', '_');
+    OutputOptions check;
+    if (!SetOptionValue(check, key, value)) {
+      std::string words;
+      for (const OptionSpec& spec : OptionSpecs()) {
+        if (spec.key != key) continue;
+        for (std::string_view word : spec.words) {
+          if (!words.empty()) words += ", ";
+          words += word;
+        }
+      }
+      return Fail("invalid --" + std::string(name) + " '" + std::string(value) + "': give one of " +
+                  words);
+    }
+    result_.options.outputOptions.emplace_back(std::move(key), std::string(value));
   }
 
   void ShortOptions(std::string_view letters) {
@@ -185,6 +216,9 @@ class ArgumentParser {
     if (options.previewRecords && options.output) {
       Fail("options '--preview' and '--output' cannot be combined: a preview writes no file");
     }
+    if (options.layout && (options.previewRecords || options.output)) {
+      Fail("option '--layout' prints the layout only: it takes neither '--preview' nor '--output'");
+    }
   }
 
   void Fail(std::string message) { result_.error = std::move(message); }
@@ -203,6 +237,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string_view UsageText() {
   return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
          "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--yes] SETTINGS_FILE\n"
+         "   or: rowsmith-batch --layout [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --list-types\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
          "window writes it after opening that file and pressing \"データ作成\".\n"
@@ -232,6 +267,18 @@ std::string_view UsageText() {
          "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
          "                     instead of the settings file's (default 0): one seed,\n"
          "                     one file\n"
+         "      --encoding=ENC cp932 (Shift_JIS, the default), utf-8, utf-8-bom or euc-jp\n"
+         "                     (glibc's EUC-JP-MS, whose mapping matches code page\n"
+         "                     932's characters, NEC and IBM rows included)\n"
+         "      --line-end=END crlf (the default), lf, cr or none (records back to back)\n"
+         "      --header[=0|1] CSV: a first line with the column names (an item's name,\n"
+         "                     else its type name; 1, 2, 3 ... for the other columns)\n"
+         "      --quoting=Q    as-is (the default: values as they are) or rfc4180 (quotes\n"
+         "                     in a quoted value doubled, a bare value with a comma,\n"
+         "                     quote or line break quoted)\n"
+         "                     These four replace the settings file's options.\n"
+         "      --layout       print the record layout of text with items (item, type,\n"
+         "                     byte offset, width) instead of writing the file\n"
          "      --list-types   print every data type with its parameters and exit\n"
          "      --help         display this help and exit\n"
          "      --version      output version information and exit\n"

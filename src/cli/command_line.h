@@ -2,12 +2,15 @@
 // rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] [--now MOMENT]
 //                [--threads N] [--parts N [--part K]] [--seed N] SETTINGS_FILE
 // rowsmith-batch --preview N [--raw] [-y|--yes] SETTINGS_FILE
+// rowsmith-batch --layout [-y|--yes] SETTINGS_FILE
 // rowsmith-batch --list-types
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/run_part.h"
 
@@ -29,6 +32,10 @@ struct BatchOptions {
   std::optional<int64_t> parts;  // --parts N
   std::optional<int64_t> part;   // --part K, 1-based
   std::optional<uint64_t> seed;  // --seed N: replaces the settings file's seed
+  // --encoding, --line-end, --header, --quoting: option keys and values (checked)
+  // that replace the settings file's, in the order given.
+  std::vector<std::pair<std::string, std::string>> outputOptions;
+  bool layout = false;  // --layout: print the record layout instead of writing
 };
 
 struct ParsedCommandLine {

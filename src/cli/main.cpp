@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch_layout.h"
 #include "cli/batch_preview.h"
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::fwrite(list.data(), 1, list.size(), stdout);
     return rowsmith::kExitWritten;
   }
+  if (parsed.options.layout) return rowsmith::RunBatchLayout(parsed.options);
   if (parsed.options.previewRecords) return rowsmith::RunBatchPreview(parsed.options);
   return rowsmith::RunBatch(parsed.options);
 }

@@ -42,6 +42,10 @@ std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
   return converted;
 }
 
+std::string ToUtf8Lossy(std::string_view bytes, Encoding encoding) {
+  return IconvConvert("UTF-8", IconvName(encoding), bytes, true).value_or(std::string());
+}
+
 size_t CharLength(std::string_view text, Encoding encoding) {
   const auto first = static_cast<unsigned char>(text[0]);
   size_t length = 1;

@@ -22,6 +22,10 @@ std::optional<std::string> FromCp932(std::string_view cp932, Encoding encoding);
 // nullopt as above.
 std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding);
 
+// Bytes in `encoding` as UTF-8 for showing: a byte that starts no character
+// becomes U+FFFD; a byte-order mark is kept as U+FEFF.
+std::string ToUtf8Lossy(std::string_view bytes, Encoding encoding);
+
 // The bytes of the character that starts `text` (not empty) in `encoding`:
 // 1 to 4. A byte that starts no character counts as one.
 size_t CharLength(std::string_view text, Encoding encoding);

@@ -78,6 +78,15 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
       {{"--seed=", "a.ini"},
        "invalid --seed '': give a whole number from 0 to 18446744073709551615"},
       {{"--list-types=x"}, "option '--list-types' doesn't allow an argument"},
+      {{"--encoding=sjis", "a.ini"},
+       "invalid --encoding 'sjis': give one of cp932, utf-8, utf-8-bom, euc-jp"},
+      {{"--line-end", "crlf\n", "a.ini"},
+       "invalid --line-end 'crlf\n': give one of crlf, lf, cr, none"},
+      {{"--header=yes", "a.ini"}, "invalid --header 'yes': give one of 0, 1"},
+      {{"--quoting=RFC4180", "a.ini"}, "invalid --quoting 'RFC4180': give one of as-is, rfc4180"},
+      {{"a.ini", "--encoding"}, "option '--encoding' requires a value"},
+      {{"--layout", "--preview=3", "a.ini"},
+       "option '--layout' prints the layout only: it takes neither '--preview' nor '--output'"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(Parse(args).error, error);
 }
@@ -89,6 +98,19 @@ TEST(ParseCommandLine, SeedTakesTheWholeUnsignedRange) {
   // Listing the types needs no settings file.
   EXPECT_EQ(Parse({"--list-types"}).error, "");
   EXPECT_TRUE(Parse({"--list-types"}).options.listTypes);
+}
+
+TEST(ParseCommandLine, OutputOptionsKeepTheirOrderAsSettingsKeys) {
+  const ParsedCommandLine parsed = Parse({"--encoding=utf-8-bom", "--header", "--line-end", "none",
+                                          "--quoting=rfc4180", "--header=0", "a.ini"});
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<std::pair<std::string, std::string>> expected = {{"encoding", "utf-8-bom"},
+                                                                     {"header", "1"},
+                                                                     {"line_end", "none"},
+                                                                     {"quoting", "rfc4180"},
+                                                                     {"header", "0"}};
+  EXPECT_EQ(parsed.options.outputOptions, expected);
+  EXPECT_TRUE(Parse({"--layout", "a.ini"}).options.layout);
 }
 
 TEST(ParseCommandLine, PreviewTakesACountFromOneToAThousand) {

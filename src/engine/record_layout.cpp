@@ -1,0 +1,28 @@
+#include "engine/record_layout.h"
+
+#include "engine/column_plan.h"
+#include "model/gen_type.h"
+#include "model/param_values.h"
+#include "model/type_catalogue.h"
+
+namespace rowsmith {
+
+RecordLayout RecordLayoutOf(const Setup& setup, int64_t positions) {
+  RecordLayout layout;
+  if (setup.genType != GEN_TEXT_ITEMS) return layout;
+  std::optional<int64_t> offset = 0;
+  for (const PlannedColumn& planned : PlanColumns(setup.items, positions)) {
+    const ItemDef& item = setup.items.At(planned.itemIndex);
+    const ParamValues values(item.nTypeNo, item.params);
+    LayoutField field{planned.column, planned.itemIndex, offset, std::nullopt};
+    // An item of an older file's unknown code writes nothing: no room at all.
+    if (item.inertType || !FindType(item.nTypeNo)) field.width = 0;
+    if (values.Given(kWidthKey)) field.width = values.Integer(kWidthKey);
+    offset = offset && field.width ? std::optional(*offset + *field.width) : std::nullopt;
+    layout.fields.push_back(field);
+  }
+  layout.lineBytes = offset;
+  return layout;
+}
+
+}  // namespace rowsmith
