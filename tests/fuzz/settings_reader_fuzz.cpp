@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     ReadAndSave(bytes, rowsmith::SETTINGS_HEADERLESS);  // answered Yes; No reads nothing
   }
-  ReadAndSave("[ROWSMITH_DEFINE_FILE2]\r\n" + std::string(bytes), rowsmith::SETTINGS_CURRENT);
-  ReadAndSave("[ROWSMITH_DEFINE_FILE1]\r\n" + std::string(bytes), rowsmith::SETTINGS_PREVIOUS);
+  ReadAndSave("[ROWSMITH_DEFINE_FILE2]\r\n" + std::string(bytes), rowsmith::SETTINGS_FILE2);
+  ReadAndSave("[ROWSMITH_DEFINE_FILE1]\r\n" + std::string(bytes), rowsmith::SETTINGS_FILE1);
   return 0;
 }
