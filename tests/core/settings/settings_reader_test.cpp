@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <initializer_list>
-#include <numeric>
 
 #include "settings/settings_writer.h"
 #include "settings_samples.h"
@@ -12,11 +10,7 @@
 namespace rowsmith {
 namespace {
 
-std::string CrLfLines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
+using testing::CrLfLines;
 
 std::string Block(int itemNo, int typeNo, const std::string& name = "n",
                   const std::string& text = "t") {
@@ -48,8 +42,7 @@ Setup Applied(const OpenedSettings& opened) {
 Setup RoundTrip(const Setup& setup) {
   FormattedSettings formatted = FormatSettings(setup);
   EXPECT_FALSE(formatted.problem);
-  std::string bytes =
-      std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
+  std::string bytes = testing::Joined(formatted.writes);
   EXPECT_EQ(VariantOfHeader(bytes), SETTINGS_FILE2);
   return Applied(ParsedOk(bytes, SETTINGS_FILE2));
 }
