@@ -14,23 +14,23 @@ namespace rowsmith {
 
 struct ParamProblem {
   enum Kind {
-    UnknownKey,       // the type takes no such key
+    UnknownKey,  // the type takes no such key
     NotInteger,
-    OutOfRange,       // detail: "low〜high"
+    OutOfRange,  // detail: "low〜high"
     NotDecimal,
     TooManyDecimals,  // detail: the scale
     NotDate,
     NotDateTime,
     NotPercent,
     NotFlag,
-    NotWord,          // detail: the words
-    TextTooLong,      // detail: the most bytes
+    NotWord,      // detail: the words
+    TextTooLong,  // detail: the most bytes
     LineBreak,
-    AboveMax,         // min above max, from after to; the key is the first of the two
+    AboveMax,  // min above max, from after to; the key is the first of the two
     EmptyList,
-    WeightCount,      // detail: the number of choices
+    WeightCount,  // detail: the number of choices
     WeightsAllZero,
-    LineSyntax,       // the parameter line itself: see ParamLineProblem
+    LineSyntax,  // the parameter line itself: see ParamLineProblem
   } kind;
   std::string key;     // the key at fault (ASCII); for LineSyntax the pair as written
   std::string detail;  // what the kind's message needs (UTF-8)

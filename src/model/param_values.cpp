@@ -61,7 +61,8 @@ std::optional<ScaledDecimal> ReadDecimal(std::string_view text, int scale) {
     if (!push(c)) return std::nullopt;
   }
   for (int i = 0; i < scale; ++i) {
-    const char c = static_cast<size_t>(i) < fraction.size() ? fraction[static_cast<size_t>(i)] : '0';
+    const char c =
+        static_cast<size_t>(i) < fraction.size() ? fraction[static_cast<size_t>(i)] : '0';
     if (!push(c)) return std::nullopt;
   }
   if (!negative) {
@@ -98,8 +99,8 @@ std::optional<int64_t> ReadDateTime(std::string_view text) {
 }
 
 std::optional<int32_t> ReadPercent(std::string_view text) {
-  std::optional<ScaledDecimal> hundredths = text.starts_with('-') ? std::nullopt
-                                                                  : ReadDecimal(text, 2);
+  std::optional<ScaledDecimal> hundredths =
+      text.starts_with('-') ? std::nullopt : ReadDecimal(text, 2);
   if (!hundredths || hundredths->units > 10000) return std::nullopt;
   return static_cast<int32_t>(hundredths->units);
 }

@@ -9,27 +9,40 @@ constexpr int64_t kMaxInt64 = INT64_MAX;
 constexpr int64_t kMinInt64 = INT64_MIN;
 
 // Keys every type takes, after its own.
-constexpr ParamSpec kBlank{kBlankKey, ParamKind::Percent, "空欄の割合（%）", "0", 0, 0, {},
+constexpr ParamSpec kBlank{kBlankKey,
+                           ParamKind::Percent,
+                           "空欄の割合（%）",
+                           "0",
+                           0,
+                           0,
+                           {},
                            "each record's value is empty with this probability"};
-constexpr ParamSpec kName{kNameKey, ParamKind::Text, "列名", "", 0, 127, {},
-                          "the column's name in a header row"};
-constexpr ParamSpec kUnique{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
+constexpr ParamSpec kName{
+    kNameKey, ParamKind::Text, "列名", "", 0, 127, {}, "the column's name in a header row"};
+constexpr ParamSpec kUnique{kUniqueKey,
+                            ParamKind::Flag,
+                            "重複させない",
+                            "0",
+                            0,
+                            1,
+                            {},
                             "1: no value repeats within the run"};
 
 constexpr std::array kCommonParams{kBlank, kName};
 
 constexpr std::array<std::string_view, 2> kDateLayouts{"YYYY/MM/DD", "YYYYMMDD"};
-constexpr std::array<std::string_view, 2> kDateTimeLayouts{"YYYY/MM/DD HH:MM:SS",
-                                                           "YYYYMMDDHHMMSS"};
-constexpr std::array<std::string_view, 8> kCharClasses{
-    "hiragana", "katakana", "halfkana", "kanji", "alnum", "digits", "upper", "lower"};
+constexpr std::array<std::string_view, 2> kDateTimeLayouts{"YYYY/MM/DD HH:MM:SS", "YYYYMMDDHHMMSS"};
+constexpr std::array<std::string_view, 8> kCharClasses{"hiragana", "katakana", "halfkana", "kanji",
+                                                       "alnum",    "digits",   "upper",    "lower"};
 constexpr std::array<std::string_view, 2> kLengthUnits{"char", "byte"};
 
 constexpr std::array kIntegerParams{
     ParamSpec{"min", ParamKind::Integer, "最小値", "1", kMinInt64, kMaxInt64},
     ParamSpec{"max", ParamKind::Integer, "最大値", "100000", kMinInt64, kMaxInt64},
     ParamSpec{"digits", ParamKind::Integer, "桁数（0埋め、0は埋めない）", "0", 0, 19},
-    kUnique, kBlank, kName};
+    kUnique,
+    kBlank,
+    kName};
 
 constexpr std::array kDecimalParams{
     ParamSpec{"min", ParamKind::Decimal, "最小値", "0", 0, 0, {}, "a decimal such as -1000.5"},
@@ -39,23 +52,50 @@ constexpr std::array kDecimalParams{
 constexpr std::array kDateRangeParams{
     ParamSpec{"from", ParamKind::Date, "開始日", "2000-01-01", 0, 0, {}, "YYYY-MM-DD"},
     ParamSpec{"to", ParamKind::Date, "終了日", "2030-12-31", 0, 0, {}, "YYYY-MM-DD"},
-    ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD", 0, 0, kDateLayouts}, kUnique,
-    kBlank, kName};
+    ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD", 0, 0, kDateLayouts},
+    kUnique,
+    kBlank,
+    kName};
 
 constexpr std::array kDateTimeRangeParams{
-    ParamSpec{"from", ParamKind::DateTime, "開始日時", "2000-01-01 00:00:00", 0, 0, {},
+    ParamSpec{"from",
+              ParamKind::DateTime,
+              "開始日時",
+              "2000-01-01 00:00:00",
+              0,
+              0,
+              {},
               "YYYY-MM-DD HH:MM:SS"},
-    ParamSpec{"to", ParamKind::DateTime, "終了日時", "2030-12-31 23:59:59", 0, 0, {},
+    ParamSpec{"to",
+              ParamKind::DateTime,
+              "終了日時",
+              "2030-12-31 23:59:59",
+              0,
+              0,
+              {},
               "YYYY-MM-DD HH:MM:SS"},
     ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD HH:MM:SS", 0, 0, kDateTimeLayouts},
-    kUnique, kBlank, kName};
+    kUnique,
+    kBlank,
+    kName};
 
-constexpr std::array kChoiceParams{
-    ParamSpec{"choices", ParamKind::List, "選択肢（|区切り）", "", 0, 0, {},
-              "values separated by |; \\| is a | inside a value"},
-    ParamSpec{"weights", ParamKind::IntegerList, "重み（|区切り）", "", 0, 1000000000, {},
-              "one weight per choice; default all equal"},
-    kBlank, kName};
+constexpr std::array kChoiceParams{ParamSpec{"choices",
+                                             ParamKind::List,
+                                             "選択肢（|区切り）",
+                                             "",
+                                             0,
+                                             0,
+                                             {},
+                                             "values separated by |; \\| is a | inside a value"},
+                                   ParamSpec{"weights",
+                                             ParamKind::IntegerList,
+                                             "重み（|区切り）",
+                                             "",
+                                             0,
+                                             1000000000,
+                                             {},
+                                             "one weight per choice; default all equal"},
+                                   kBlank, kName};
 
 constexpr std::array kRandomStringParams{
     ParamSpec{"chars", ParamKind::WordList, "文字の種類", "alnum", 0, 0, kCharClasses,
@@ -64,7 +104,8 @@ constexpr std::array kRandomStringParams{
     ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
     ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
               "byte: never splits a double-byte character"},
-    kBlank, kName};
+    kBlank,
+    kName};
 
 // clang-format off
 constexpr std::array kTypes{

@@ -27,12 +27,12 @@ enum class ParamKind {
 struct ParamSpec {
   std::string_view key;  // ASCII
   ParamKind kind;
-  std::string_view label;          // the item dialog's label (Japanese)
-  std::string_view defaultValue;   // the value when the key is absent ("" = none)
-  int64_t low = 0;                 // Integer, IntegerList: the range; Text: unused
-  int64_t high = 0;                // Integer, IntegerList: the range; Text: most bytes
+  std::string_view label;         // the item dialog's label (Japanese)
+  std::string_view defaultValue;  // the value when the key is absent ("" = none)
+  int64_t low = 0;                // Integer, IntegerList: the range; Text: unused
+  int64_t high = 0;               // Integer, IntegerList: the range; Text: most bytes
   std::span<const std::string_view> words = {};  // Word, WordList
-  std::string_view help = {};      // what --list-types says besides the range
+  std::string_view help = {};                    // what --list-types says besides the range
 };
 
 struct TypeInfo {
