@@ -331,8 +331,11 @@ void SettingsTest::File3OpensAndSavesTheSameBytes() {
 
 void SettingsTest::RefusedFile3ChangesNothing() {
   WindowFixture f;
+  f.Click(id::kModeCsvOptions);
   f.Type(id::kRecordCount, QStringLiteral("77"));
-  f.AddItem(QStringLiteral("4"), 1);
+  f.Type(id::kItemCount, QStringLiteral("4"));
+  f.AddItem(QStringLiteral("4"), 2);  // 電話番号
+  QCOMPARE(f.List()->rowCount(), 1);
   const Setup before = f.window->TakeSnapshot();
   const QString path = f.dir.filePath("bad.ini");
   WriteFile(path, File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "",
