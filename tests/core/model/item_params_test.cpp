@@ -132,7 +132,9 @@ TEST(SplitListValue, SplitsAtBareBarsAndUnescapesEachElement) {
   };
   for (const SplitList& c : cases) {
     EXPECT_EQ(SplitListValue(c.value), c.elements) << c.value;
-    if (!c.elements.empty()) EXPECT_EQ(JoinListValue(c.elements), c.value) << c.value;
+    if (!c.elements.empty()) {
+      EXPECT_EQ(JoinListValue(c.elements), c.value) << c.value;
+    }
   }
   EXPECT_EQ(JoinListValue({}), "");
 }
