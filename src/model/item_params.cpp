@@ -13,21 +13,23 @@ bool IsEscapable(char c) {
 
 // Calls `onByte(index)` for every byte of `text` that stands alone: not the
 // second byte of a double-byte character and not the byte after a backslash.
-// Returns false at a backslash that escapes nothing.
+// Returns the fault at a backslash that escapes nothing, or at a lead byte that
+// ends the text.
 template <class OnByte>
-bool ScanBareBytes(std::string_view text, OnByte&& onByte) {
+std::optional<ParamLineProblem::Kind> ScanBareBytes(std::string_view text, OnByte&& onByte) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (IsCp932LeadByte(byte)) {
+      if (i + 1 >= text.size()) return ParamLineProblem::HalfCharacter;
       ++i;
     } else if (text[i] == kEscape) {
-      if (i + 1 >= text.size() || !IsEscapable(text[i + 1])) return false;
+      if (i + 1 >= text.size() || !IsEscapable(text[i + 1])) return ParamLineProblem::BadEscape;
       ++i;
     } else {
       onByte(i);
     }
   }
-  return true;
+  return std::nullopt;
 }
 
 // The pieces of `text` between its bare `separator` bytes.
@@ -41,6 +43,21 @@ std::vector<std::string_view> SplitBare(std::string_view text, char separator) {
   });
   pieces.push_back(text.substr(start));
   return pieces;
+}
+
+// Why `pair` cannot join `params`; nullopt when it can.
+std::optional<ParamLineProblem::Kind> PairFault(std::string_view pair,
+                                                const std::vector<ItemParam>& params) {
+  if (auto fault = ScanBareBytes(pair, [](size_t) {})) return fault;
+  const size_t equals = pair.find('=');
+  if (equals == std::string_view::npos) return ParamLineProblem::NoEquals;
+  if (equals == 0) return ParamLineProblem::EmptyKey;
+  const std::string_view key = pair.substr(0, equals);
+  if (std::any_of(params.begin(), params.end(),
+                  [&](const ItemParam& param) { return param.key == key; })) {
+    return ParamLineProblem::DuplicateKey;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,27 +88,12 @@ ParsedParamLine ParseParamLine(std::string_view line) {
   if (line.empty()) return parsed;
   std::vector<ItemParam> params;
   for (std::string_view pair : SplitBare(line, ';')) {
-    const size_t equals = pair.find('=');
-    std::optional<ParamLineProblem::Kind> fault;
-    if (!ScanBareBytes(pair, [](size_t) {})) {
-      fault = ParamLineProblem::BadEscape;
-    } else if (equals == std::string_view::npos) {
-      fault = ParamLineProblem::NoEquals;
-    } else if (equals == 0) {
-      fault = ParamLineProblem::EmptyKey;
-    } else {
-      std::string_view key = pair.substr(0, equals);
-      if (std::any_of(params.begin(), params.end(),
-                      [&](const ItemParam& param) { return param.key == key; })) {
-        fault = ParamLineProblem::DuplicateKey;
-      } else {
-        params.push_back({std::string(key), std::string(pair.substr(equals + 1))});
-      }
-    }
-    if (fault) {
+    if (std::optional<ParamLineProblem::Kind> fault = PairFault(pair, params)) {
       parsed.problem = ParamLineProblem{*fault, std::string(pair)};
       return parsed;
     }
+    const size_t equals = pair.find('=');
+    params.push_back({std::string(pair.substr(0, equals)), std::string(pair.substr(equals + 1))});
   }
   parsed.params = ParamList(std::move(params));
   return parsed;

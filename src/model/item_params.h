@@ -42,7 +42,8 @@ class ParamList {
 
 // Why a parameter line cannot be read.
 struct ParamLineProblem {
-  enum Kind { NoEquals, EmptyKey, BadEscape, DuplicateKey } kind;
+  // HalfCharacter: the line ends in the first byte of a double-byte character.
+  enum Kind { NoEquals, EmptyKey, BadEscape, DuplicateKey, HalfCharacter } kind;
   std::string pair;  // the offending pair as written (code page 932)
 };
 

@@ -36,11 +36,15 @@ std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view
   if (ReadDecimal(text, scale)) return std::nullopt;
   // Read again with every digit after the point allowed, to tell the reasons apart.
   const size_t point = text.find('.');
-  const size_t decimals = point == std::string_view::npos ? 0 : text.size() - point - 1;
-  if (decimals > static_cast<size_t>(scale) && ReadDecimal(text.substr(0, point), 0)) {
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const bool fractionIsDigits =
+      std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (fraction.size() > static_cast<size_t>(scale) && fractionIsDigits &&
+      ReadDecimal(text.substr(0, point), 0)) {
     return Problem(ParamProblem::TooManyDecimals, spec, std::to_string(scale));
   }
-  if (ReadDecimal(text, static_cast<int>(decimals))) {
+  if (ReadDecimal(text, static_cast<int>(fraction.size()))) {
     return Problem(ParamProblem::OutOfRange, spec);
   }
   return Problem(ParamProblem::NotDecimal, spec);
@@ -173,6 +177,8 @@ std::string SyntaxDetail(ParamLineProblem::Kind kind) {
       return "「\\」の後は「;」「|」「\\」のいずれかにして下さい。";
     case ParamLineProblem::DuplicateKey:
       return "同じキーが2回あります。";
+    case ParamLineProblem::HalfCharacter:
+      return "最後の文字が途中で切れています。";
   }
   return {};
 }

@@ -8,6 +8,13 @@
 #include "settings/whole_file_write.h"
 
 namespace rowsmith {
+namespace {
+
+void ShowTooLarge(size_t cap, Prompt& prompt) {
+  prompt.ShowMessage(ReadRefusalMessage({ReadProblem::FileTooLarge, 0, cap}), MessageIcon::Warning);
+}
+
+}  // namespace
 
 bool SaveSettingsFile(const std::string& nativePath, const Setup& setup, Prompt& prompt) {
   FormattedSettings formatted = FormatSettings(setup);
@@ -35,7 +42,7 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
   if (!ReadSmallFile(nativePath, kMaxSettingsFileBytes, bytes, tooLarge)) {
     if (StopRequested()) return std::nullopt;  // the user stopped a read that waited: no fault
     if (tooLarge) {
-      prompt.ShowMessage(ReadRefusalMessage({ReadProblem::FileTooLarge}), MessageIcon::Warning);
+      ShowTooLarge(kMaxSettingsFileBytes, prompt);
     } else {
       prompt.ShowMessage(msg::kSettingsCannotOpen, MessageIcon::Error);
     }
@@ -43,7 +50,13 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
   }
 
   std::optional<SettingsVariant> variant = VariantOfHeader(bytes);
-  if (variant == SETTINGS_PREVIOUS) {
+  // Each format has its own cap; no question is worth asking about a file too
+  // large for the format it would be read as.
+  if (const size_t cap = MaxFileBytes(variant.value_or(SETTINGS_HEADERLESS)); bytes.size() > cap) {
+    ShowTooLarge(cap, prompt);
+    return std::nullopt;
+  }
+  if (variant == SETTINGS_FILE1) {
     prompt.ShowMessage(msg::kSettingsPreviousVersion, MessageIcon::Question);
   } else if (!variant) {
     if (!prompt.AskYesNo(msg::kSettingsNoHeaderQuestion)) return std::nullopt;
@@ -59,7 +72,8 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
 }
 
 std::string_view OpenedMessage(SettingsVariant variant) {
-  return variant == SETTINGS_CURRENT ? msg::kSettingsOpened : msg::kSettingsOpenedUpgrade;
+  return variant == SETTINGS_FILE3 || variant == SETTINGS_FILE2 ? msg::kSettingsOpened
+                                                                : msg::kSettingsOpenedUpgrade;
 }
 
 }  // namespace rowsmith

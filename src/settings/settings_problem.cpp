@@ -1,6 +1,7 @@
 #include "settings/settings_problem.h"
 
 #include "model/messages.h"
+#include "settings/options_section.h"
 
 namespace rowsmith {
 namespace {
@@ -11,32 +12,83 @@ std::string LineOf(int line) {
   return std::to_string(line) + "行目";
 }
 
+std::string Quoted(const std::string& key) {
+  return "「" + key + "」";
+}
+
+std::string OptionValues(const std::string& key) {
+  const OptionKey* option = FindOptionKey(key);
+  return option ? std::string(option->values) : std::string();
+}
+
+std::string TextFaultReason(const SaveProblem& problem) {
+  switch (problem.fault) {
+    case TextFault::TooLong:
+      return "が長すぎます（" + std::to_string(problem.maxBytes) + "バイトまで）。";
+    case TextFault::LineBreak:
+      return "に改行があります。";
+    case TextFault::NulByte:
+      return "にNULバイトがあります。";
+    case TextFault::NotCp932:
+      return "にShift_JIS（コードページ932）で表せない文字があります。";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string ReadRefusalMessage(const ReadProblem& problem) {
   std::string text(msg::kSettingsCannotOpen);
   text += "\n\n";
+  const std::string line = LineOf(problem.line);
   switch (problem.kind) {
     case ReadProblem::FileTooLarge:
-      text += "ファイルが大きすぎます（" + std::to_string(kMaxSettingsFileBytes) + "バイトまで）。";
+      text += "ファイルが大きすぎます（" + std::to_string(problem.limit) + "バイトまで）。";
       break;
     case ReadProblem::LineTooLong:
-      text += LineOf(problem.line) + "が長すぎます（改行を含めて" + std::to_string(kMaxLineBytes) +
-              "バイトまで）。";
+      text +=
+          line + "が長すぎます（改行を含めて" + std::to_string(problem.limit) + "バイトまで）。";
       break;
     case ReadProblem::NulByte:
-      text += LineOf(problem.line) + "にNULバイトがあります。";
+      text += line + "にNULバイトがあります。";
       break;
     case ReadProblem::TextTooLong:
-      text += LineOf(problem.line) + "の文字列が長すぎます（" + std::to_string(kItemTextMax) +
-              "バイトまで）。";
+      text += line + "の文字列が長すぎます（" + std::to_string(kItemTextMax) + "バイトまで）。";
       break;
     case ReadProblem::NotCp932:
-      text += LineOf(problem.line) + "にShift_JIS（コードページ932）の文字でないバイトがあります。";
+      text += line + "にShift_JIS（コードページ932）の文字でないバイトがあります。";
       break;
     case ReadProblem::TooManyItems:
-      text += "項目が" + std::to_string(ItemTable::kCapacity) + "件を超えています（" +
-              LineOf(problem.line) + "）。";
+      text +=
+          "項目が" + std::to_string(ItemTable::kCapacity) + "件を超えています（" + line + "）。";
+      break;
+    case ReadProblem::NoLineEnd:
+      text += line + "が改行（CR LF）で終わっていません。";
+      break;
+    case ReadProblem::EndsEarly:
+      text += line + "の後に続くはずの行がありません。";
+      break;
+    case ReadProblem::UnknownType:
+      text += line + "の種類コード" + problem.detail + "はこのバージョンにはありません。";
+      break;
+    case ReadProblem::TextNotEmpty:
+      text += line + "の文字列は空にして下さい（この種類では使いません）。";
+      break;
+    case ReadProblem::BadParams:
+      text += line + "の" + problem.detail;
+      break;
+    case ReadProblem::NotOptionLine:
+      text += line + "が「キー=値」の形になっていません。";
+      break;
+    case ReadProblem::UnknownOption:
+      text += line + "の" + Quoted(problem.detail) + "は知らないオプションです。";
+      break;
+    case ReadProblem::BadOptionValue:
+      text += line + "の" + Quoted(problem.detail) + "の値は" + OptionValues(problem.detail) +
+              "にして下さい。";
+      break;
+    case ReadProblem::DuplicateOption:
+      text += line + "の" + Quoted(problem.detail) + "は前の行にもあります。";
       break;
   }
   return text;
@@ -44,19 +96,22 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
 
 std::string SaveRefusalMessage(const SaveProblem& problem) {
   std::string text(kSaveRefused);
-  text += "\n\n" + problem.field;
-  switch (problem.fault) {
-    case TextFault::TooLong:
-      text += "が長すぎます（" + std::to_string(problem.maxBytes) + "バイトまで）。";
+  text += "\n\n";
+  switch (problem.kind) {
+    case SaveProblem::Text:
+      text += problem.field + TextFaultReason(problem);
       break;
-    case TextFault::LineBreak:
-      text += "に改行があります。";
+    case SaveProblem::InertType:
+      text += problem.field + "（種類コード" + problem.detail +
+              "）は旧バージョンの設定ファイルから読んだ項目で、今の種類にはありません。"
+              "新しい種類・項目の詳細・出力オプションを使う設定と一緒に保存すると別の種類に"
+              "なってしまうため、この項目を削除するか、種類を設定し直して下さい。";
       break;
-    case TextFault::NulByte:
-      text += "にNULバイトがあります。";
+    case SaveProblem::UnknownType:
+      text += problem.field + "の種類コード" + problem.detail + "はこのバージョンにはありません。";
       break;
-    case TextFault::NotCp932:
-      text += "にShift_JIS（コードページ932）で表せない文字があります。";
+    case SaveProblem::BadParams:
+      text += problem.detail;
       break;
   }
   return text;

@@ -3,38 +3,18 @@
 #include <limits>
 #include <string>
 
+#include "model/data_type.h"
 #include "model/gen_type.h"
+#include "model/param_check.h"
+#include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
+#include "settings/line_cursor.h"
+#include "settings/options_section.h"
 #include "settings/settings_limits.h"
 
 namespace rowsmith {
 namespace {
-
-// Lines as a line reader hands them out: up to and including each LF; the
-// last line may lack one.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
-
-  bool AtEnd() const { return rest_.empty(); }
-  int LineNo() const { return lineNo_; }
-
-  // The next line with its line end; empty once the file has ended.
-  std::string_view Next() {
-    if (rest_.empty()) return {};
-    size_t lf = rest_.find('\n');
-    size_t size = lf == std::string_view::npos ? rest_.size() : lf + 1;
-    std::string_view line = rest_.substr(0, size);
-    rest_.remove_prefix(size);
-    ++lineNo_;
-    return line;
-  }
-
- private:
-  std::string_view rest_;
-  int lineNo_ = 0;
-};
 
 // The last two bytes are the line end and go unseen, whatever they are.
 std::string_view StripLineEnd(std::string_view line) {
@@ -44,7 +24,8 @@ std::string_view StripLineEnd(std::string_view line) {
 
 class SettingsParser {
  public:
-  SettingsParser(std::string_view bytes, SettingsVariant variant) : lines_(bytes) {
+  SettingsParser(std::string_view bytes, SettingsVariant variant)
+      : lines_(bytes), file3_(variant == SETTINGS_FILE3) {
     result_.settings.variant = variant;
   }
 
@@ -65,17 +46,20 @@ class SettingsParser {
   }
 
  private:
-  // The next line, or an empty one past the end; false when it is refused.
-  bool ReadLine(std::string_view& line) {
+  // The next line; false when it is refused. Past the end of FILE2 and the
+  // older formats it is an empty line; FILE3 refuses a file that ends early.
+  bool ReadLine(std::string_view& line, size_t maxBytes = kMaxLineBytes) {
+    if (file3_ && lines_.AtEnd()) return Refuse(ReadProblem::EndsEarly);
     line = lines_.Next();
-    if (line.size() > kMaxLineBytes) return Refuse(ReadProblem::LineTooLong);
+    if (line.size() > maxBytes) return Refuse(ReadProblem::LineTooLong, maxBytes);
     if (line.find('\0') != std::string_view::npos) return Refuse(ReadProblem::NulByte);
+    if (file3_ && !line.ends_with(kLineEnd)) return Refuse(ReadProblem::NoLineEnd);
     return true;
   }
 
-  bool ReadText(size_t maxBytes, std::string& text) {
+  bool ReadText(size_t maxBytes, std::string& text, size_t maxLineBytes = kMaxLineBytes) {
     std::string_view line;
-    if (!ReadLine(line)) return false;
+    if (!ReadLine(line, maxLineBytes)) return false;
     std::string_view stripped = StripLineEnd(line);
     // A line that did not end in CR LF lost a byte of its text to the strip; when
     // that leaves half a double-byte character, the whole character goes.
@@ -89,47 +73,84 @@ class SettingsParser {
     return true;
   }
 
-  bool ReadNumber(int32_t& number) {
+  bool ReadNumber(int32_t& number, std::string_view* text = nullptr) {
     std::string_view line;
     if (!ReadLine(line)) return false;
     number = ParseInt32(StripLineEnd(line));
+    if (text) *text = StripLineEnd(line);
     return true;
   }
 
-  // Only complete blocks become items.
+  // FILE2 and older keep any code: one outside 1..17 names no type there, even
+  // where the catalogue has since given the number a meaning.
+  bool ReadTypeCode(ItemDef& item) {
+    std::string_view text;
+    if (!ReadNumber(item.nTypeNo, &text)) return false;
+    if (result_.settings.variant == SETTINGS_FILE1) {
+      item.nTypeNo = ConvertPreviousTypeNo(item.nTypeNo);
+    }
+    if (!file3_) {
+      item.inertType = !IsDataType(item.nTypeNo);
+    } else if (!FindType(item.nTypeNo)) {
+      return Refuse(ReadProblem::UnknownType, 0, Cp932ToUtf8Lossy(text));
+    }
+    return true;
+  }
+
+  bool ReadItemText(ItemDef& item) {
+    if (!ReadText(kItemTextMax, item.szText)) return false;
+    if (file3_ && IsNewDataType(item.nTypeNo) && !item.szText.empty()) {
+      return Refuse(ReadProblem::TextNotEmpty);
+    }
+    return true;
+  }
+
+  bool ReadParams(ItemDef& item) {
+    std::string line;
+    if (!ReadText(kMaxParamTextBytes, line, kMaxParamLineBytes)) return false;
+    CheckedParamLine checked = ReadParamLine(item.nTypeNo, line);
+    if (checked.problem) {
+      return Refuse(ReadProblem::BadParams, 0, DescribeParamProblem(item, *checked.problem));
+    }
+    item.params = std::move(checked.params);
+    return true;
+  }
+
+  bool ReadBlockLine(int index, ItemDef& item) {
+    switch (index) {
+      case 0:
+        return ReadNumber(item.nItemNo);
+      case 1:
+        return ReadTypeCode(item);
+      case 2:
+        return ReadText(kItemTextMax, item.szTypeName);
+      case 3:
+        return ReadItemText(item);
+      case 4:
+        return ReadNumber(item.nDataLen);
+      case 5:
+        return ReadNumber(item.nInitValue);
+      case 6:
+        return ReadNumber(item.nIncrement);
+      default:
+        return ReadParams(item);
+    }
+  }
+
+  // FILE2 and older: only complete blocks become items. FILE3: every block is
+  // complete, and the options section may follow the last.
   void ReadItems() {
+    const int linesPerItem = file3_ ? kLinesPerFile3Item : kLinesPerFile2Item;
     ItemDef pending;
     int counter = 0;
     while (!lines_.AtEnd()) {
-      bool ok = true;
-      switch (counter) {
-        case 0:
-          ok = ReadNumber(pending.nItemNo);
-          break;
-        case 1:
-          ok = ReadNumber(pending.nTypeNo);
-          if (result_.settings.variant == SETTINGS_PREVIOUS) {
-            pending.nTypeNo = ConvertPreviousTypeNo(pending.nTypeNo);
-          }
-          break;
-        case 2:
-          ok = ReadText(kItemTextMax, pending.szTypeName);
-          break;
-        case 3:
-          ok = ReadText(kItemTextMax, pending.szText);
-          break;
-        case 4:
-          ok = ReadNumber(pending.nDataLen);
-          break;
-        case 5:
-          ok = ReadNumber(pending.nInitValue);
-          break;
-        default:
-          ok = ReadNumber(pending.nIncrement);
-          break;
+      if (file3_ && counter == 0 && lines_.Peek() == kOptionsHeader) {
+        lines_.Next();
+        ReadOptions();
+        return;
       }
-      if (!ok) return;
-      if (++counter < kLinesPerItem) continue;
+      if (!ReadBlockLine(counter, pending)) return;
+      if (++counter < linesPerItem) continue;
       if (!result_.settings.items.Add(pending)) {
         Refuse(ReadProblem::TooManyItems);
         return;
@@ -137,23 +158,40 @@ class SettingsParser {
       pending = ItemDef{};
       counter = 0;
     }
+    if (file3_ && counter != 0) Refuse(ReadProblem::EndsEarly);
   }
 
-  bool Refuse(ReadProblem::Kind kind) {
-    result_.problem = ReadProblem{kind, lines_.LineNo()};
+  // The rest of the file.
+  void ReadOptions() {
+    OptionsSectionReader options;
+    while (!lines_.AtEnd()) {
+      std::string_view line;
+      if (!ReadLine(line)) return;
+      if (auto problem = options.Read(StripLineEnd(line), lines_.LineNo())) {
+        result_.problem = std::move(problem);
+        return;
+      }
+    }
+    result_.settings.options = options.Options();
+  }
+
+  bool Refuse(ReadProblem::Kind kind, size_t limit = 0, std::string detail = {}) {
+    result_.problem = ReadProblem{kind, lines_.LineNo(), limit, std::move(detail)};
     return false;
   }
 
   LineCursor lines_;
+  const bool file3_;
   ParsedSettings result_;
 };
 
 }  // namespace
 
 std::optional<SettingsVariant> VariantOfHeader(std::string_view fileBytes) {
-  std::string_view first = LineCursor(fileBytes).Next();
-  if (first == kCurrentHeader) return SETTINGS_CURRENT;
-  if (first == kPreviousHeader) return SETTINGS_PREVIOUS;
+  std::string_view first = LineCursor(fileBytes).Peek();
+  if (first == kFile3Header) return SETTINGS_FILE3;
+  if (first == kFile2Header) return SETTINGS_FILE2;
+  if (first == kFile1Header) return SETTINGS_FILE1;
   return std::nullopt;
 }
 

@@ -1,13 +1,29 @@
 #pragma once
-// Reading settings file bytes into an OpenedSettings. Any bytes are accepted as
-// input; a file that the format cannot hold is refused whole, never cut:
-//  - a line longer than 255 bytes, line end included;
+// Reading settings file bytes into an OpenedSettings. Any bytes of any length
+// are accepted as input; a file that its format cannot hold is refused whole,
+// never cut, and the refusal names the line.
+//
+// Every format refuses:
 //  - a NUL byte anywhere;
 //  - an item text (type name, string) longer than 127 bytes;
-//  - a text line (the three box texts, the item texts) that is not code page 932;
+//  - a text line (the three box texts, the item texts, FILE3's parameter line)
+//    that is not code page 932;
 //  - more than 1000 complete item blocks.
-// Everything else is taken as it stands: numbers as atoi reads them (clamped to
-// 32 bits), texts with their last two bytes dropped as the line end.
+// FILE2, FILE1 and a file without header also refuse a line longer than 255
+// bytes, line end included; everything else is taken as it stands: numbers as
+// atoi reads them (clamped to 32 bits), texts with their last two bytes dropped
+// as the line end, only complete blocks as items, and a type code outside
+// 1..17 kept as an item that writes nothing (ItemDef::inertType).
+// FILE3 also refuses:
+//  - a line longer than 255 bytes, or 8,192 for a parameter line, line end
+//    included; a line that does not end in CR LF;
+//  - a file that ends inside the set-up lines or inside an item block;
+//  - a type code the catalogue does not hold; a text line that is not empty
+//    for a type after the seventeen;
+//  - a parameter line that ReadParamLine refuses (its message, with the line);
+//  - in the options section, a line that is not key=value, an unknown key, a
+//    key given twice, or a value the key does not take.
+// The size of the whole file is bounded per format: see settings_limits.h.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,8 +33,8 @@
 
 namespace rowsmith {
 
-// The variant its first line announces; nullopt when it is neither header
-// (CR LF included), so the file may only be read without header.
+// The variant its first line announces; nullopt when it is no header (CR LF
+// included), so the file may only be read without header.
 std::optional<SettingsVariant> VariantOfHeader(std::string_view fileBytes);
 
 struct ParsedSettings {
@@ -26,8 +42,8 @@ struct ParsedSettings {
   std::optional<ReadProblem> problem;  // set: the file is refused and nothing may change
 };
 
-// `variant` says whether the first line is a header to skip and whether type
-// codes are converted from the previous catalogue.
+// `variant` says whether the first line is a header to skip, which format the
+// rest has, and whether type codes are converted from the previous catalogue.
 ParsedSettings ParseSettings(std::string_view fileBytes, SettingsVariant variant);
 
 // The previous catalogue lacked codes 6 and 8: 5 and below stay, 6 becomes 7,

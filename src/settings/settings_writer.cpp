@@ -2,57 +2,41 @@
 
 #include <string_view>
 
-#include "model/gen_type.h"
+#include "model/type_catalogue.h"
+#include "settings/options_section.h"
+#include "settings/save_check.h"
 
 namespace rowsmith {
 namespace {
-
-// The caption of the item-count box, and of item numbers, as the mode shows them.
-std::string_view ItemCountCaption(int genType) {
-  if (genType == GEN_TEXT_ITEMS) return "アイテム数";
-  if (IsGenType(genType) && !IsCsvGenType(genType)) return "文字数";
-  return "項目数";
-}
-
-std::string_view ItemNumberCaption(int genType) {
-  return genType == GEN_TEXT_ITEMS ? "アイテム番号" : "項目番号";
-}
 
 void AppendLine(std::string& out, std::string_view text) {
   out += text;
   out += kLineEnd;
 }
 
-std::optional<SaveProblem> CheckField(std::string_view text, size_t maxBytes,
-                                      std::string_view fieldName) {
-  auto fault = CheckStoredText(text, maxBytes);
-  if (!fault) return std::nullopt;
-  return SaveProblem{std::string(fieldName), *fault, maxBytes};
-}
-
-std::optional<SaveProblem> FindSaveProblem(const Setup& setup) {
-  if (auto p = CheckField(setup.recordCountText, kMaxBoxTextBytes, "レコード数")) return p;
-  if (auto p = CheckField(setup.itemCountText, kMaxBoxTextBytes, ItemCountCaption(setup.genType))) {
-    return p;
-  }
-  if (auto p = CheckField(setup.outputNameText, kMaxBoxTextBytes, "ファイル名")) return p;
-  for (int32_t i = 0; i < setup.items.Count(); ++i) {
-    const ItemDef& item = setup.items.At(i);
-    std::string name = std::string(ItemNumberCaption(setup.genType)) + std::to_string(item.nItemNo);
-    if (auto p = CheckField(item.szTypeName, kItemTextMax, name + "の種類名")) return p;
-    if (auto p = CheckField(item.szText, kItemTextMax, name + "の文字列")) return p;
-  }
-  return std::nullopt;
+std::string ItemBlock(const ItemDef& item, bool file3) {
+  std::string block;
+  AppendLine(block, std::to_string(item.nItemNo));
+  AppendLine(block, std::to_string(item.nTypeNo));
+  AppendLine(block, item.szTypeName);
+  AppendLine(block, file3 && IsNewDataType(item.nTypeNo) ? std::string_view() : item.szText);
+  AppendLine(block, std::to_string(item.nDataLen));
+  AppendLine(block, std::to_string(item.nInitValue));
+  AppendLine(block, std::to_string(item.nIncrement));
+  if (file3) AppendLine(block, ParamLineOf(item));
+  return block;
 }
 
 }  // namespace
 
 FormattedSettings FormatSettings(const Setup& setup) {
   FormattedSettings result;
-  result.problem = FindSaveProblem(setup);
+  const SettingsVariant format = FormatFor(setup);
+  result.problem = FindSaveProblem(setup, format);
   if (result.problem) return result;
+  const bool file3 = format == SETTINGS_FILE3;
 
-  result.writes.emplace_back(kCurrentHeader);
+  result.writes.emplace_back(file3 ? kFile3Header : kFile2Header);
   std::string lines;
   AppendLine(lines, setup.recordCountText);
   AppendLine(lines, setup.itemCountText);
@@ -61,16 +45,10 @@ FormattedSettings FormatSettings(const Setup& setup) {
   result.writes.push_back(std::move(lines));
 
   for (int32_t i = 0; i < setup.items.Count(); ++i) {
-    const ItemDef& item = setup.items.At(i);
-    std::string block;
-    AppendLine(block, std::to_string(item.nItemNo));
-    AppendLine(block, std::to_string(item.nTypeNo));
-    AppendLine(block, item.szTypeName);
-    AppendLine(block, item.szText);
-    AppendLine(block, std::to_string(item.nDataLen));
-    AppendLine(block, std::to_string(item.nInitValue));
-    AppendLine(block, std::to_string(item.nIncrement));
-    result.writes.push_back(std::move(block));
+    result.writes.push_back(ItemBlock(setup.items.At(i), file3));
+  }
+  if (std::string options = FormatOptionsSection(setup.options); !options.empty()) {
+    result.writes.push_back(std::move(options));
   }
   return result;
 }

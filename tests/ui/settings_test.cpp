@@ -23,6 +23,19 @@ std::string Cp932(std::string_view utf8) {
   return Utf8ToCp932(utf8).value();
 }
 
+std::string ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
+}
+
+// UTF-8 lines as a FILE3 file holds them: code page 932, CR LF.
+std::string File3(std::initializer_list<std::string_view> lines) {
+  std::string bytes = "[ROWSMITH_DEFINE_FILE3]\r\n";
+  for (std::string_view line : lines) bytes += Cp932(line) + "\r\n";
+  return bytes;
+}
+
 void OpenFile(WindowFixture& f, const QString& path) {
   f.prompt.files.push_back(path.toStdString());
   f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
@@ -47,6 +60,8 @@ class SettingsTest : public QObject {
   void HeaderlessFileOpensOnlyWhenConfirmed();
   void UnknownGenTypeKeepsTheMode();
   void HugeItemCountFromAFileBoundsTheNumberList();
+  void File3OpensAndSavesTheSameBytes();
+  void RefusedFile3ChangesNothing();
 };
 
 void SettingsTest::SaveThenOpenReproducesTheWindow_data() {
@@ -263,6 +278,75 @@ void SettingsTest::HugeItemCountFromAFileBoundsTheNumberList() {
   QCOMPARE(f.Combo(id::kItemNo)->count(), 9999);
   QCOMPARE(f.Text(id::kItemCount), QStringLiteral("123456789"));  // not cut to four digits
   QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("001 G 975 M 308 K 625 B"));
+}
+
+// Types after the seventeen, parameters with escapes and 0x5C second bytes, and
+// the seed travel through the window unchanged.
+void SettingsTest::File3OpensAndSavesTheSameBytes() {
+  WindowFixture f;
+  const std::string bytes = File3({"500",
+                                   "3",
+                                   "C:\\x.csv",
+                                   "2",
+                                   "1",
+                                   "1",
+                                   "連番",
+                                   "(8,1,1)",
+                                   "8",
+                                   "1",
+                                   "1",
+                                   "name=番号",
+                                   "2",
+                                   "22",
+                                   "選択肢",
+                                   "",
+                                   "0",
+                                   "0",
+                                   "0",
+                                   "choices=表|ソフト\\|ウェア|a\\;b;weights=5|3|1;name=区分ソ",
+                                   "3",
+                                   "18",
+                                   "整数",
+                                   "",
+                                   "0",
+                                   "0",
+                                   "0",
+                                   "min=-5;max=5",
+                                   "[ROWSMITH_OPTIONS]",
+                                   "seed=20240501"});
+  const QString opened = f.dir.filePath("new.ini");
+  WriteFile(opened, bytes);
+  OpenFile(f, opened);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{kOpened});
+  QCOMPARE(f.window->Items().Count(), 3);
+  QCOMPARE(f.window->TakeSnapshot().options.seed, uint64_t{20240501});
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("500"));
+
+  const QString saved = f.dir.filePath("saved.ini");
+  f.prompt.files.push_back(saved.toStdString());
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QCOMPARE(f.prompt.Texts().back(), std::string("設定内容を保存しました。"));
+  QCOMPARE(ReadFile(saved), bytes);
+}
+
+void SettingsTest::RefusedFile3ChangesNothing() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);
+  f.Type(id::kRecordCount, QStringLiteral("77"));
+  f.Type(id::kItemCount, QStringLiteral("4"));
+  f.AddItem(QStringLiteral("4"), 2);  // 電話番号
+  QCOMPARE(f.List()->rowCount(), 1);
+  const Setup before = f.window->TakeSnapshot();
+  const QString path = f.dir.filePath("bad.ini");
+  WriteFile(path, File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "",
+                         "[ROWSMITH_OPTIONS]", "seed=1", "colour=red"}));
+  OpenFile(f, path);
+  QCOMPARE(f.prompt.Texts(),
+           std::vector<std::string>{
+               "設定ファイルが開けません。\n\n16行目の「colour」は知らないオプションです。"});
+  QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
+  QCOMPARE(f.window->TakeSnapshot(), before);
+  QCOMPARE(f.List()->rowCount(), 1);
 }
 
 QTEST_MAIN(SettingsTest)

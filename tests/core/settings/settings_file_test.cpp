@@ -234,5 +234,68 @@ TEST_F(SettingsFileTest, RefusesAFileLargerThanAnyValidOneBeforeAsking) {
   EXPECT_NE(host_.Calls()[0].text.find("ファイルが大きすぎます"), std::string::npos);
 }
 
+TEST_F(SettingsFileTest, OpensFile3WithoutAQuestionAndWithTheShortMessage) {
+  std::string path = PathOf("new.ini");
+  Spit(path, testing::File3ExampleFile());
+  auto opened = OpenSettingsFile(path, host_);
+  ASSERT_TRUE(opened);
+  EXPECT_TRUE(host_.Calls().empty());
+  EXPECT_EQ(OpenedMessage(opened->variant), msg::kSettingsOpened);
+  rowsmith::Setup setup;
+  ApplyOpenedSettings(*opened, setup);
+  EXPECT_EQ(setup, testing::File3ExampleSetup());
+}
+
+// Each format's cap applies once the header is known: a file without header
+// is refused for FILE2's cap before the question, a FILE3 file may be larger.
+TEST_F(SettingsFileTest, AppliesTheCapOfTheFormatTheHeaderAnnounces) {
+  const std::string tooLargeForFile2 = "設定ファイルが開けません。\n\nファイルが大きすぎます（" +
+                                       std::to_string(kMaxFile2Bytes) + "バイトまで）。";
+  const std::string lines(kMaxFile2Bytes + 1 - kFile2Header.size(), '\n');
+  for (const std::string& bytes :
+       {std::string(kFile2Header) + lines, std::string(kFile1Header) + lines,
+        "1" + std::string(kMaxFile2Bytes, '\n')}) {
+    ASSERT_EQ(bytes.size(), kMaxFile2Bytes + 1);
+    std::string path = PathOf("big.ini");
+    Spit(path, bytes);
+    ScriptedHost host;
+    EXPECT_FALSE(OpenSettingsFile(path, host));
+    EXPECT_EQ(host.Calls(), std::vector<HostCall>{Message(tooLargeForFile2, MessageIcon::Warning)});
+  }
+
+  rowsmith::Setup large;
+  for (int32_t n = 1; n <= ItemTable::kCapacity; ++n) {
+    large.items.Add(
+        {n, 22, "c", "", 0, 0, 0, testing::Params({{"choices", std::string(2000, 'c')}})});
+  }
+  std::string path = PathOf("large.ini");
+  ASSERT_TRUE(SaveSettingsFile(path, large, host_));
+  ASSERT_GT(fs::file_size(path), kMaxFile2Bytes);
+  ScriptedHost host;
+  auto opened = OpenSettingsFile(path, host);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->items.Count(), ItemTable::kCapacity);
+}
+
+TEST_F(SettingsFileTest, RefusesToSaveAnItemWithoutATypeInFile3AndWritesNothing) {
+  std::string path = PathOf("keep.ini");
+  Spit(path, "previous contents");
+  rowsmith::Setup setup = testing::WorkedExampleSetup();
+  setup.items.Add({3, 19, "old", "", 0, 0, 0, {}, true});
+  ASSERT_TRUE(SaveSettingsFile(path, setup, host_));  // FILE2 keeps its code
+  setup.options.seed = 42;
+  ScriptedHost host;
+  EXPECT_FALSE(SaveSettingsFile(path, setup, host));
+  ASSERT_EQ(host.Calls().size(), 1u);
+  EXPECT_EQ(host.Calls()[0].icon, MessageIcon::Warning);
+  EXPECT_TRUE(
+      host.Calls()[0].text.starts_with("設定内容を保存できません。\n\n項目番号3（種類コード19）"));
+  ScriptedHost reader;
+  auto opened = OpenSettingsFile(path, reader);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->variant, SETTINGS_FILE2);
+  EXPECT_EQ(opened->items.At(2), setup.items.At(2));
+}
+
 }  // namespace
 }  // namespace rowsmith

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <initializer_list>
-#include <numeric>
 
 #include "settings/settings_writer.h"
 #include "settings_samples.h"
@@ -12,11 +10,7 @@
 namespace rowsmith {
 namespace {
 
-std::string CrLfLines(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& line : lines) out += line + "\r\n";
-  return out;
-}
+using testing::CrLfLines;
 
 std::string Block(int itemNo, int typeNo, const std::string& name = "n",
                   const std::string& text = "t") {
@@ -48,17 +42,16 @@ Setup Applied(const OpenedSettings& opened) {
 Setup RoundTrip(const Setup& setup) {
   FormattedSettings formatted = FormatSettings(setup);
   EXPECT_FALSE(formatted.problem);
-  std::string bytes =
-      std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
-  EXPECT_EQ(VariantOfHeader(bytes), SETTINGS_CURRENT);
-  return Applied(ParsedOk(bytes, SETTINGS_CURRENT));
+  std::string bytes = testing::Joined(formatted.writes);
+  EXPECT_EQ(VariantOfHeader(bytes), SETTINGS_FILE2);
+  return Applied(ParsedOk(bytes, SETTINGS_FILE2));
 }
 
 TEST(ParseSettings, ReadsTheWorkedExample) {
-  ASSERT_EQ(VariantOfHeader(testing::kWorkedExampleFile), SETTINGS_CURRENT);
-  OpenedSettings opened = ParsedOk(testing::kWorkedExampleFile, SETTINGS_CURRENT);
+  ASSERT_EQ(VariantOfHeader(testing::kWorkedExampleFile), SETTINGS_FILE2);
+  OpenedSettings opened = ParsedOk(testing::kWorkedExampleFile, SETTINGS_FILE2);
   EXPECT_EQ(opened.genType, 2);
-  EXPECT_EQ(opened.variant, SETTINGS_CURRENT);
+  EXPECT_EQ(opened.variant, SETTINGS_FILE2);
   EXPECT_EQ(Applied(opened), testing::WorkedExampleSetup());
 }
 
@@ -70,15 +63,18 @@ TEST(ParseSettings, RoundTripsEveryGenTypeAndEveryItemField) {
     setup.outputNameText = Cp932Literal("c:\\データ\\表.csv");
     setup.genType = genType;
     setup.items.Add({7, 3, Cp932Literal("電話番号"), "", 0, 0, 0});
-    setup.items.Add({-2, 99, std::string(127, 'N'), std::string(127, 'T'), -9, INT_MIN, INT_MAX});
+    // Codes outside 1..17 come back as they went, as items without a type.
+    setup.items.Add(
+        {-2, 99, std::string(127, 'N'), std::string(127, 'T'), -9, INT_MIN, INT_MAX, {}, true});
     setup.items.Add({2, 11, "", "with\rCR and spaces ", 123456789, -1, 0});
-    setup.items.Add({7, 0, Cp932Literal("表"), Cp932Literal("ソ"), 1, 2, 3});  // 0x5C second bytes
+    // 0x5C second bytes.
+    setup.items.Add({7, 0, Cp932Literal("表"), Cp932Literal("ソ"), 1, 2, 3, {}, true});
     EXPECT_EQ(RoundTrip(setup), setup) << "GenType " << genType;
   }
 }
 
 TEST(ParseSettings, AFileOfFiveLinesEmptiesTheTable) {
-  OpenedSettings opened = ParsedOk(kHeader + kSetupLines, SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(kHeader + kSetupLines, SETTINGS_FILE2);
   EXPECT_EQ(opened.items.Count(), 0);
   EXPECT_EQ(opened.recordCountText, "10");
   EXPECT_EQ(opened.itemCountText, "3");
@@ -87,7 +83,7 @@ TEST(ParseSettings, AFileOfFiveLinesEmptiesTheTable) {
 }
 
 TEST(ParseSettings, MissingLinesReadAsEmptyAndTheTableIsStillReplaced) {
-  OpenedSettings opened = ParsedOk(kHeader + "5\r\n", SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(kHeader + "5\r\n", SETTINGS_FILE2);
   EXPECT_EQ(opened.recordCountText, "5");
   EXPECT_EQ(opened.itemCountText, "");
   EXPECT_EQ(opened.outputNameText, "");
@@ -99,7 +95,7 @@ TEST(ParseSettings, MissingLinesReadAsEmptyAndTheTableIsStillReplaced) {
 }
 
 TEST(VariantOfHeader, ComparesTheWholeFirstLineWithItsLineEnd) {
-  EXPECT_EQ(VariantOfHeader(kPreviousHeader + kSetupLines), SETTINGS_PREVIOUS);
+  EXPECT_EQ(VariantOfHeader(kPreviousHeader + kSetupLines), SETTINGS_FILE1);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]\n10\n"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2] \r\n"), std::nullopt);
@@ -111,7 +107,7 @@ TEST(ParseSettings, ConvertsTypeCodesOfThePreviousFormatOnly) {
       {-3, -3}, {0, 0}, {5, 5}, {6, 7}, {7, 9}, {15, 17}, {16, 18}, {INT_MAX, INT_MAX}};
   std::string items;
   for (const auto& [before, after] : conversions) items += Block(1, before);
-  OpenedSettings previous = ParsedOk(kPreviousHeader + kSetupLines + items, SETTINGS_PREVIOUS);
+  OpenedSettings previous = ParsedOk(kPreviousHeader + kSetupLines + items, SETTINGS_FILE1);
   OpenedSettings headerless = ParsedOk(kSetupLines + items, SETTINGS_HEADERLESS);
   ASSERT_EQ(previous.items.Count(), static_cast<int32_t>(conversions.size()));
   ASSERT_EQ(headerless.items.Count(), static_cast<int32_t>(conversions.size()));
@@ -145,7 +141,7 @@ TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
   EXPECT_EQ(opened.outputNameText, "name.cs");
   EXPECT_EQ(opened.genType, 3);
   ASSERT_EQ(opened.items.Count(), 1);
-  EXPECT_EQ(opened.items.At(0), (ItemDef{1, 0, "a", "cd", 0, 0, 2}));
+  EXPECT_EQ(opened.items.At(0), (ItemDef{1, 0, "a", "cd", 0, 0, 2, {}, true}));
 }
 
 TEST(ParseSettings, LfOnlyLinesLoseTheirLastDoubleByteCharacterWhole) {
@@ -160,7 +156,7 @@ TEST(ParseSettings, LfOnlyLinesLoseTheirLastDoubleByteCharacterWhole) {
 TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
   OpenedSettings opened = ParsedOk(
       kHeader + CrLfLines({"1", "2", "o", "1"}) + CrLfLines({"1", "2", "n", "t", "3", "4"}) + "567",
-      SETTINGS_CURRENT);
+      SETTINGS_FILE2);
   ASSERT_EQ(opened.items.Count(), 1);
   EXPECT_EQ(opened.items.At(0).nIncrement, 5);
 }
@@ -168,33 +164,33 @@ TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
 TEST(ParseSettings, GenTypeLinesOutsideOneToSevenLeaveTheModeButItemsAreRead) {
   for (std::string line : {"0", "8", "abc", "-1", ""}) {
     OpenedSettings opened =
-        ParsedOk(kHeader + CrLfLines({"1", "1", "o", line}) + Block(1, 1), SETTINGS_CURRENT);
+        ParsedOk(kHeader + CrLfLines({"1", "1", "o", line}) + Block(1, 1), SETTINGS_FILE2);
     EXPECT_EQ(opened.genType, std::nullopt) << line;
     EXPECT_EQ(opened.items.Count(), 1) << line;
   }
-  EXPECT_EQ(ParsedOk(kHeader + CrLfLines({"1", "1", "o", " +7x"}), SETTINGS_CURRENT).genType, 7);
+  EXPECT_EQ(ParsedOk(kHeader + CrLfLines({"1", "1", "o", " +7x"}), SETTINGS_FILE2).genType, 7);
 }
 
 TEST(ParseSettings, OnlyCompleteBlocksBecomeItems) {
   const std::string partial = CrLfLines({"9", "1", "cut"});
   for (int blocks : {0, 1, 4}) {
     std::string items = Repeat(Block(1, 1), blocks);
-    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items, SETTINGS_CURRENT).items.Count(), blocks);
-    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items + partial, SETTINGS_CURRENT).items.Count(),
+    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items, SETTINGS_FILE2).items.Count(), blocks);
+    EXPECT_EQ(ParsedOk(kHeader + kSetupLines + items + partial, SETTINGS_FILE2).items.Count(),
               blocks);
   }
 }
 
 TEST(ParseSettings, ReadsNumbersAsAtoiClampedTo32Bits) {
   std::string block = CrLfLines({" 12abc", "-5", "n", "t", "99999999999", "-99999999999", "x"});
-  OpenedSettings opened = ParsedOk(kHeader + kSetupLines + block, SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(kHeader + kSetupLines + block, SETTINGS_FILE2);
   ASSERT_EQ(opened.items.Count(), 1);
-  EXPECT_EQ(opened.items.At(0), (ItemDef{12, -5, "n", "t", INT_MAX, INT_MIN, 0}));
+  EXPECT_EQ(opened.items.At(0), (ItemDef{12, -5, "n", "t", INT_MAX, INT_MIN, 0, {}, true}));
 }
 
 TEST(ParseSettings, KeepsTheOrderAndRepeatedItemNumbers) {
   OpenedSettings opened =
-      ParsedOk(kHeader + kSetupLines + Block(5, 1) + Block(2, 2) + Block(5, 3), SETTINGS_CURRENT);
+      ParsedOk(kHeader + kSetupLines + Block(5, 1) + Block(2, 2) + Block(5, 3), SETTINGS_FILE2);
   ASSERT_EQ(opened.items.Count(), 3);
   EXPECT_EQ(opened.items.At(0).nTypeNo, 1);
   EXPECT_EQ(opened.items.At(1).nItemNo, 2);
@@ -206,7 +202,7 @@ TEST(ParseSettings, AcceptsTheLongestLinesAndTextsAndAFullTable) {
   std::string items =
       Repeat(Block(1, 11, std::string(127, 'n'), std::string(127, 't')), ItemTable::kCapacity);
   std::string file = kHeader + CrLfLines({longBox, "1", "o", "1"}) + items + CrLfLines({"1", "2"});
-  OpenedSettings opened = ParsedOk(file, SETTINGS_CURRENT);
+  OpenedSettings opened = ParsedOk(file, SETTINGS_FILE2);
   EXPECT_EQ(opened.recordCountText, longBox);
   EXPECT_EQ(opened.items.Count(), ItemTable::kCapacity);
 }
@@ -233,45 +229,44 @@ const std::string kLine256 = std::string(254, '1') + "\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseSettingsRefuses,
     ::testing::Values(
-        RefusedFile{"LongBoxLine", kHeader + "1\r\n" + kLine256, SETTINGS_CURRENT,
+        RefusedFile{"LongBoxLine", kHeader + "1\r\n" + kLine256, SETTINGS_FILE2,
                     ReadProblem::LineTooLong, 3},
         RefusedFile{"LongFirstLineWithoutHeader", kLine256, SETTINGS_HEADERLESS,
                     ReadProblem::LineTooLong, 1},
         RefusedFile{"LongNumberLineInABlock", kHeader + kSetupLines + "1\r\n" + kLine256,
-                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 7},
+                    SETTINGS_FILE2, ReadProblem::LineTooLong, 7},
         RefusedFile{"LongLastLineWithoutLineEnd", kHeader + kSetupLines + std::string(256, '1'),
-                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 6},
+                    SETTINGS_FILE2, ReadProblem::LineTooLong, 6},
         RefusedFile{"LongLineInAPartialBlock", kHeader + kSetupLines + Block(1, 1) + kLine256,
-                    SETTINGS_CURRENT, ReadProblem::LineTooLong, 13},
+                    SETTINGS_FILE2, ReadProblem::LineTooLong, 13},
         RefusedFile{"NulInANumber", kHeader + kSetupLines + std::string("1\0\r\n", 4),
-                    SETTINGS_CURRENT, ReadProblem::NulByte, 6},
+                    SETTINGS_FILE2, ReadProblem::NulByte, 6},
         RefusedFile{"NulInTheFileName", kHeader + CrLfLines({"1", "1", std::string("a\0b", 3)}),
-                    SETTINGS_CURRENT, ReadProblem::NulByte, 4},
+                    SETTINGS_FILE2, ReadProblem::NulByte, 4},
         RefusedFile{"TypeNameOf128Bytes",
-                    kHeader + kSetupLines + Block(1, 1, std::string(128, 'n')), SETTINGS_CURRENT,
+                    kHeader + kSetupLines + Block(1, 1, std::string(128, 'n')), SETTINGS_FILE2,
                     ReadProblem::TextTooLong, 8},
         RefusedFile{"StringOf128Bytes",
-                    kHeader + kSetupLines + Block(1, 1, "n", std::string(128, 't')),
-                    SETTINGS_CURRENT, ReadProblem::TextTooLong, 9},
+                    kHeader + kSetupLines + Block(1, 1, "n", std::string(128, 't')), SETTINGS_FILE2,
+                    ReadProblem::TextTooLong, 9},
         RefusedFile{"FileNameNotCodePage932", kHeader + CrLfLines({"1", "1", "c:\\\xFF.csv"}),
-                    SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
+                    SETTINGS_FILE2, ReadProblem::NotCp932, 4},
         RefusedFile{"HalfACharacterInACrLfLine", kHeader + CrLfLines({"1", "1", "\x95\xB6\x8E"}),
-                    SETTINGS_CURRENT, ReadProblem::NotCp932, 4},
+                    SETTINGS_FILE2, ReadProblem::NotCp932, 4},
         RefusedFile{"MoreThan1000Blocks",
                     kHeader + kSetupLines + Repeat(Block(1, 1), ItemTable::kCapacity + 1),
-                    SETTINGS_CURRENT, ReadProblem::TooManyItems,
-                    5 + 7 * (ItemTable::kCapacity + 1)}),
+                    SETTINGS_FILE2, ReadProblem::TooManyItems, 5 + 7 * (ItemTable::kCapacity + 1)}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ParseSettings, IgnoresBytesOutsideCodePage932InNumberLines) {
   OpenedSettings opened =
-      ParsedOk(kHeader + CrLfLines({"1", "1", "o", "2\xFF"}) + Block(3, 1), SETTINGS_CURRENT);
+      ParsedOk(kHeader + CrLfLines({"1", "1", "o", "2\xFF"}) + Block(3, 1), SETTINGS_FILE2);
   EXPECT_EQ(opened.genType, 2);
   EXPECT_EQ(opened.items.Count(), 1);
 }
 
 TEST(ReadRefusalMessage, NamesTheLine) {
-  EXPECT_EQ(ReadRefusalMessage({ReadProblem::LineTooLong, 12}),
+  EXPECT_EQ(ReadRefusalMessage({ReadProblem::LineTooLong, 12, 255}),
             "設定ファイルが開けません。\n\n12行目が長すぎます（改行を含めて255バイトまで）。");
   EXPECT_EQ(ReadRefusalMessage({ReadProblem::TooManyItems, 7012}),
             "設定ファイルが開けません。\n\n項目が1000件を超えています（7012行目）。");

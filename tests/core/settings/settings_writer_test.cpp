@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <numeric>
 
 #include "settings_samples.h"
 
@@ -11,7 +10,7 @@ namespace rowsmith {
 namespace {
 
 std::string Joined(const FormattedSettings& formatted) {
-  return std::accumulate(formatted.writes.begin(), formatted.writes.end(), std::string());
+  return testing::Joined(formatted.writes);
 }
 
 TEST(FormatSettings, WritesTheWorkedExampleByteForByteInFourWrites) {
