@@ -76,6 +76,20 @@ std::string OptionValueText(const OutputOptions& options, std::string_view key) 
   return {};
 }
 
+std::string OptionValuesText(std::string_view key) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.key != key) continue;
+    if (spec.words.empty()) return "0〜18446744073709551615の整数";
+    std::string words;
+    for (std::string_view word : spec.words) {
+      if (!words.empty()) words += "、";
+      words += word;
+    }
+    return words + "のいずれか";
+  }
+  return {};
+}
+
 bool SetOptionValue(OutputOptions& options, std::string_view key, std::string_view text) {
   if (key == "seed") {
     // Digits only: no sign, no blanks, nothing after.

@@ -50,6 +50,10 @@ std::span<const OptionSpec> OptionSpecs();
 // The text of one option's value ("utf-8", "1", "12345").
 std::string OptionValueText(const OutputOptions& options, std::string_view key);
 
+// What a key's value may be, in words for a refusal (Japanese); empty for an
+// unknown key.
+std::string OptionValuesText(std::string_view key);
+
 // Sets one option from its text; false, leaving `options` as it was, when the
 // key is unknown or the text is not one of its values.
 bool SetOptionValue(OutputOptions& options, std::string_view key, std::string_view text);

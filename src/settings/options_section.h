@@ -1,9 +1,9 @@
 #pragma once
 // The options section of a FILE3 file: the line "[ROWSMITH_OPTIONS]", then one
 // "key=value" line for each option that is not at its default, in the order of
-// OptionKeys(). The section is absent when every option is at its default.
+// the model's OptionSpecs(). The section is absent when every option is at its
+// default.
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,19 +12,6 @@
 #include "settings/settings_problem.h"
 
 namespace rowsmith {
-
-struct OptionKey {
-  std::string_view key;     // ASCII
-  std::string_view values;  // what the key takes, for a refusal (UTF-8)
-  // The value's text; nullopt at its default, which is never written.
-  std::optional<std::string> (*format)(const OutputOptions& options);
-  // Sets the option; false when `value` is not one the key takes.
-  bool (*read)(std::string_view value, OutputOptions& options);
-};
-
-// Every key, in the order they are written.
-std::span<const OptionKey> OptionKeys();
-const OptionKey* FindOptionKey(std::string_view key);
 
 // The section with its header, every line ended by CR LF; empty when every
 // option is at its default.

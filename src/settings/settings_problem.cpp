@@ -17,8 +17,7 @@ std::string Quoted(const std::string& key) {
 }
 
 std::string OptionValues(const std::string& key) {
-  const OptionKey* option = FindOptionKey(key);
-  return option ? std::string(option->values) : std::string();
+  return OptionValuesText(key);
 }
 
 std::string TextFaultReason(const SaveProblem& problem) {

@@ -170,7 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"SeedWithABlank", kOneItem + kOptions + CrLfLines({"seed= 1"}),
                     "15行目の「seed」の値は0〜18446744073709551615の整数にして下さい。"},
         RefusedFile{"SeedGivenTwice", kOneItem + kOptions + CrLfLines({"seed=1", "seed=1"}),
-                    "16行目の「seed」は前の行にもあります。"}),
+                    "16行目の「seed」は前の行にもあります。"},
+        RefusedFile{
+            "UnknownEncoding", kOneItem + kOptions + CrLfLines({"encoding=sjis"}),
+            "15行目の「encoding」の値はcp932、utf-8、utf-8-bom、euc-jpのいずれかにして下さい。"},
+        RefusedFile{"LineEndInCapitals", kOneItem + kOptions + CrLfLines({"line_end=CRLF"}),
+                    "15行目の「line_end」の値はcrlf、lf、cr、noneのいずれかにして下さい。"},
+        RefusedFile{"HeaderAsAWord", kOneItem + kOptions + CrLfLines({"header=yes"}),
+                    "15行目の「header」の値は0、1のいずれかにして下さい。"},
+        RefusedFile{"QuotingUnknown", kOneItem + kOptions + CrLfLines({"quoting=excel"}),
+                    "15行目の「quoting」の値はas-is、rfc4180のいずれかにして下さい。"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(File3Reader, ItemsGetTheirParametersNormalized) {
@@ -212,6 +221,20 @@ TEST(File3Reader, TakesTheOptionsSectionWhereABlockWouldStart) {
     EXPECT_EQ(opened.options.seed, c.seed) << c.bytes;
     EXPECT_EQ(opened.items.Count(), c.items) << c.bytes;
   }
+}
+
+TEST(File3Reader, TakesEveryOutputOption) {
+  OpenedSettings opened = ParsedOk(
+      kOneItem + kOptions +
+      CrLfLines({"quoting=rfc4180", "header=1", "line_end=none", "encoding=euc-jp", "seed=5"}));
+  OutputOptions expected;
+  expected.seed = 5;
+  expected.encoding = Encoding::EucJpMs;
+  expected.lineEnd = LineEnd::None;
+  expected.header = true;
+  expected.quoting = Quoting::Rfc4180;
+  EXPECT_EQ(opened.options, expected);
+  EXPECT_LE(OptionSpecs().size(), static_cast<size_t>(kMaxOptionKeys));
 }
 
 TEST(File3Reader, AFileOfFiveLinesEmptiesTheTable) {

@@ -85,7 +85,15 @@ const NewThing kNewThings[] = {
        SetFirstItemParams(s, Params({{"blank", "50"}}));
      },
      [](Setup& s) { SetFirstItemParams(s, {}); }},
-    {"Seed", [](Setup& s) { s.options.seed = 1; }, [](Setup& s) { s.options = {}; }},
+    {"Seed", [](Setup& s) { s.options.seed = 1; }, [](Setup& s) { s.options.seed = 0; }},
+    {"Encoding", [](Setup& s) { s.options.encoding = Encoding::Utf8Bom; },
+     [](Setup& s) { s.options.encoding = Encoding::Cp932; }},
+    {"LineEnd", [](Setup& s) { s.options.lineEnd = LineEnd::Cr; },
+     [](Setup& s) { s.options.lineEnd = LineEnd::CrLf; }},
+    {"Header", [](Setup& s) { s.options.header = true; },
+     [](Setup& s) { s.options.header = false; }},
+    {"Quoting", [](Setup& s) { s.options.quoting = Quoting::Rfc4180; },
+     [](Setup& s) { s.options.quoting = Quoting::AsIs; }},
 };
 
 TEST(File3, EachNewThingAloneNeedsIt) {
