@@ -347,6 +347,11 @@ void ItemEditTest::ItemIsChangedInPlace() {
   QCOMPARE(f.Row(row), cells);
   QCOMPARE(f.Params(row), params);
   QCOMPARE(f.SelectedRow(), row);
+  // The arrow keys go on from the changed row.
+  f.Activate(f.window.get());
+  f.List()->setFocus();
+  f.Press(row > 0 ? Qt::Key_Up : Qt::Key_Down);
+  QCOMPARE(f.SelectedRow(), row > 0 ? row - 1 : row + 1);
 }
 
 void ItemEditTest::EachWayOpensTheDialogForItsRow_data() {

@@ -96,8 +96,13 @@ void CROWSMITHDlg::SelectListRow(int row, bool scrollIntoView) {
   QTableWidget* list = ItemList();
   const QModelIndex index = list->model()->index(row, 0);
   if (scrollIntoView) list->scrollTo(index, QAbstractItemView::EnsureVisible);
-  list->selectionModel()->select(index,
-                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The row becomes the current one too, so that the arrow keys and F2 go on
+  // from it; whether the list scrolls stays `scrollIntoView`'s choice.
+  const bool autoScroll = list->hasAutoScroll();
+  list->setAutoScroll(false);
+  list->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list->setAutoScroll(autoScroll);
 }
 
 }  // namespace rowsmith
