@@ -14,29 +14,32 @@
 namespace rowsmith {
 namespace {
 
-// The boxes of the main editor that a type of the seventeen uses, with the
-// limits they have there.
-ItemFormField NumberField(FieldTarget target, std::string_view label, int maxBytes, int32_t value) {
-  return {target, nullptr, FieldEditorKind::Line, std::string(label), maxBytes,
-          true,   {},      std::to_string(value)};
+// A box of the main editor that a type of the seventeen uses, with the limits
+// it has there.
+ItemFormField OwnField(FieldTarget target, std::string_view label, int maxBytes, bool digitsOnly,
+                       std::string text) {
+  ItemFormField field;
+  field.target = target;
+  field.label = std::string(label);
+  field.maxBytes = maxBytes;
+  field.digitsOnly = digitsOnly;
+  field.text = std::move(text);
+  return field;
 }
 
 std::vector<ItemFormField> OwnFields(const ItemDef& item) {
   switch (item.nTypeNo) {
     case DT_SERIAL:
     case DT_SERIAL_FIXED:
-      return {NumberField(FieldTarget::DataLen, ui_text::kDataLenLabel, 1, item.nDataLen),
-              NumberField(FieldTarget::InitValue, ui_text::kInitValueLabel, 9, item.nInitValue),
-              NumberField(FieldTarget::Increment, ui_text::kIncrementLabel, 9, item.nIncrement)};
+      return {OwnField(FieldTarget::DataLen, ui_text::kDataLenLabel, kDataLenMaxBytes, true,
+                       std::to_string(item.nDataLen)),
+              OwnField(FieldTarget::InitValue, ui_text::kInitValueLabel, kInitValueMaxBytes, true,
+                       std::to_string(item.nInitValue)),
+              OwnField(FieldTarget::Increment, ui_text::kIncrementLabel, kIncrementMaxBytes, true,
+                       std::to_string(item.nIncrement))};
     case DT_STRING:
-      return {{FieldTarget::String,
-               nullptr,
-               FieldEditorKind::Line,
-               std::string(ui_text::kStringLabel),
-               100,
-               false,
-               {},
-               item.szText}};
+      return {OwnField(FieldTarget::String, ui_text::kStringLabel, kStringMaxBytes, false,
+                       item.szText)};
     default:
       return {};
   }

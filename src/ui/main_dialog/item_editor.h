@@ -11,6 +11,13 @@
 
 namespace rowsmith {
 
+// What the editor's boxes hold, in code page 932 bytes; the number boxes
+// take typed digits only. The item dialog gives these fields the same boxes.
+inline constexpr int kDataLenMaxBytes = 1;
+inline constexpr int kInitValueMaxBytes = 9;
+inline constexpr int kIncrementMaxBytes = 9;
+inline constexpr int kStringMaxBytes = 100;
+
 // The texts of the editor's boxes when "設定" is pressed.
 struct ItemEditorInput {
   std::string itemNoText;     // 1008; only its sign and digits count, alike in UTF-8

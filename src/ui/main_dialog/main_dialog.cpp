@@ -30,6 +30,7 @@
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_accessibility.h"
 #include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/type_box.h"
 #include "ui/main_dialog/window_texts.h"
 #include "ui/templates/dialog_builder.h"
@@ -56,9 +57,13 @@ struct BoxLimit {
   bool typedDigitsOnly;
 };
 constexpr BoxLimit kBoxLimits[] = {
-    {id::kRecordCount, 10, true}, {id::kItemCount, 4, true}, {id::kOutputName, 0, false},
-    {id::kString, 100, false},    {id::kDataLen, 1, true},   {id::kInitValue, 9, true},
-    {id::kIncrement, 9, true},
+    {id::kRecordCount, 10, true},
+    {id::kItemCount, 4, true},
+    {id::kOutputName, 0, false},
+    {id::kString, kStringMaxBytes, false},
+    {id::kDataLen, kDataLenMaxBytes, true},
+    {id::kInitValue, kInitValueMaxBytes, true},
+    {id::kIncrement, kIncrementMaxBytes, true},
 };
 
 // The width a list cell lays `text` out in: the item views lay out their
