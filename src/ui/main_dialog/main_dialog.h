@@ -66,10 +66,10 @@ class CROWSMITHDlg final : public QWidget {
   void OnDeleteItem();
   void RefreshItemList();
 
-  // The item dialog: adding an item of a type after the seventeen, and 項目の
-  // 変更 (F2, a double-click on a row) for any item (main_dialog_item_dialog.cpp).
+  // 項目の変更 (F2) of the selected item in the item dialog, which also takes
+  // the settings of a new item of a type after the seventeen
+  // (main_dialog_item_dialog.cpp).
   void OnEditItem();
-  void EditItemAt(int row);
 
   // 出力オプション (main_dialog_output_options.cpp).
   void OnOutputOptions();
@@ -133,6 +133,8 @@ class CROWSMITHDlg final : public QWidget {
   // After an item was added at the end: select it and propose the next number.
   void ShowAddedItem(int32_t itemNo);
   void AddItemThroughDialog(int32_t itemNo, int32_t typeCode);
+  // 項目の変更 of the item at `row` (also a double-click on it).
+  void EditItemAt(int row);
   // Opens "項目の詳細" window-modal; `onOk` takes the item once OK is pressed.
   void OpenItemDialog(const ItemForm& form, std::function<void(const ItemDef&)> onOk);
   void OnRunEnded(const RunResult& result);
