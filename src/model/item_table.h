@@ -16,6 +16,8 @@ class ItemTable {
   // False, with the table unchanged, when it already holds kCapacity items.
   bool Add(const ItemDef& item);
   void RemoveAt(int32_t index);
+  // Puts `item` in the place of the one at `index`; nothing for an index out of range.
+  void ReplaceAt(int32_t index, const ItemDef& item);
   void Clear() { items_.clear(); }
   // Index of the first item, in table order, with this item number; -1 if none.
   int32_t FindByItemNo(int64_t itemNo) const;

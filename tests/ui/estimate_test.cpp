@@ -157,6 +157,13 @@ void EstimateTest::CountBoxesTakeTypedDigitsOnly() {
     f.Type(box, QStringLiteral("x7"));
     QCOMPARE(f.Text(box), QStringLiteral("7"));
   }
+  // Keys with Ctrl are commands, not typed letters: Ctrl+A selects all.
+  QLineEdit* records = f.Edit(id::kRecordCount);
+  records->setFocus();
+  QTest::keyClick(records, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(records->selectedText(), QStringLiteral("1234"));
+  QTest::keyClick(records, Qt::Key_5);
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("5"));
   // The other boxes take any text.
   f.Type(id::kOutputName, QStringLiteral("a-b.csv"));
   QCOMPARE(f.Text(id::kOutputName), QStringLiteral("a-b.csv"));

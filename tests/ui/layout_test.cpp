@@ -173,12 +173,14 @@ void LayoutTest::WindowTitleMenuAndIcon() {
   QVERIFY(bar);
   QStringList popups;
   for (const QAction* action : bar->actions()) popups.append(action->text());
-  QCOMPARE(popups, QStringList({U("ファイル(&F)"), U("表示(&V)"), U("ヘルプ(&H)")}));
+  QCOMPARE(popups, QStringList({U("ファイル(&F)"), U("編集(&E)"), U("表示(&V)"), U("ヘルプ(&H)")}));
   QCOMPARE(f.window->MenuCommand(id::kMenuSaveSettings)->text(), U("設定内容の保存(&S)"));
   QCOMPARE(f.window->MenuCommand(id::kMenuOpenSettings)->text(), U("設定内容を開く(&O)"));
   QCOMPARE(f.window->MenuCommand(id::kMenuExit)->text(), U("終了(&X)"));
   QCOMPARE(f.window->MenuCommand(id::kMenuAbout)->text(), U("バージョン情報(&A)"));
   QCOMPARE(f.window->MenuCommand(id::kMenuPreview)->text(), U("プレビュー(&P)"));
+  QCOMPARE(f.window->MenuCommand(id::kMenuEditItem)->text(), U("項目の変更(&M)…"));
+  QCOMPARE(f.window->MenuCommand(id::kMenuOutputOptions)->text(), U("出力オプション(&T)…"));
 }
 
 namespace {

@@ -69,7 +69,8 @@ void ModesTest::StartUpState() {
   QCOMPARE(f.Text(id::kItemNoLabel), U("項目番号"));
 
   QComboBox* types = f.Combo(id::kDataType);
-  QCOMPARE(types->count(), 17);
+  // The seventeen, a separator and the types after them (see item_edit_test).
+  QCOMPARE(types->count(), 17 + 1 + 6);
   QCOMPARE(types->currentText(), U("連番"));
   QCOMPARE(types->itemText(16), U("都道府県"));
   for (int id : kSerialSet) QVERIFY(f.window->Control(id)->isVisible());

@@ -79,9 +79,9 @@ void PreviewTest::MenuItemAndShortcut() {
   QAction* preview = f.window->MenuCommand(id::kMenuPreview);
   QVERIFY(preview);
   QCOMPARE(preview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-  // The only item of the 表示 menu, the second of the bar.
-  QCOMPARE(bar->actions()[1]->text(), U("表示(&V)"));
-  QCOMPARE(bar->actions()[1]->menu()->actions(), QList<QAction*>({preview}));
+  // The only item of the 表示 menu, the third of the bar.
+  QCOMPARE(bar->actions()[2]->text(), U("表示(&V)"));
+  QCOMPARE(bar->actions()[2]->menu()->actions(), QList<QAction*>({preview}));
 }
 
 void PreviewTest::CtrlPOpensItAndAgainRaisesTheSameWindow() {

@@ -73,6 +73,25 @@ class WindowFixture {
       i += length;
     }
   }
+  // Makes `window` the active window, as a window manager makes a dialog
+  // that opens; the offscreen platform leaves its owner active.
+  static void Activate(QWidget* window) {
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+  }
+
+  // Presses a key where the keyboard focus is, as the user does.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "no widget has the keyboard focus");
+    QTest::keyClick(focus, key, modifiers);
+  }
+  // Replaces the text of the box that has the focus by typing.
+  static void Retype(const QString& text) {
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_Delete);
+    TypeText(QApplication::focusWidget(), text);
+  }
   // Replaces a box's text by pasting.
   void Paste(int id, const QString& text) const {
     QLineEdit* box = Edit(id);
@@ -89,6 +108,26 @@ class WindowFixture {
     types->setFocus();
     QTest::keyClick(types, Qt::Key_Home);
     for (int i = 0; i < position; ++i) QTest::keyClick(types, Qt::Key_Down);
+  }
+
+  // Chooses the type box entry of `code` with the keyboard, as a user walks
+  // down to it (the separator is passed over).
+  void ChooseTypeCode(int code) const {
+    QComboBox* types = Combo(id::kDataType);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Home);
+    for (int i = 0; i < types->count() && types->currentData().toInt() != code; ++i) {
+      QTest::keyClick(types, Qt::Key_Down);
+    }
+  }
+
+  // The dialog of kind D the window shows now; nullptr when none is shown.
+  template <class D>
+  D* ShownDialog() const {
+    for (D* dialog : window->findChildren<D*>()) {
+      if (dialog->isVisible()) return dialog;
+    }
+    return nullptr;
   }
 
   void AddItem(const QString& itemNo, int typePosition) const {

@@ -55,13 +55,21 @@ void TellCharactersRefused(QLineEdit* box) {
 
 bool TypedDigitsOnly::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (IsTypedText(text) && !AllDigits(text)) return true;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    // Ctrl+A, Ctrl+V and the like are commands, whatever text they carry.
+    const bool command =
+        press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!command && IsTypedText(press->text()) && !AllDigits(press->text())) return true;
   } else if (event->type() == QEvent::InputMethod) {
     const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
     if (!commit.isEmpty() && !AllDigits(commit)) return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void LimitTextBox(QLineEdit* box, int maxBytes, bool typedDigitsOnly) {
+  box->setValidator(new Cp932BoxValidator(box, maxBytes));
+  if (typedDigitsOnly) box->installEventFilter(new TypedDigitsOnly(box));
 }
 
 void SetBoxCp932(QLineEdit* box, std::string_view cp932) {

@@ -33,12 +33,17 @@ class Cp932BoxValidator final : public QValidator {
 void TellCharactersRefused(QLineEdit* box);
 
 // A box that takes typed digits only: a typed character other than 0-9 is
-// dropped. Pasted text is not filtered; it reaches the number conversion as is.
+// dropped; keys with Ctrl, Alt or Meta are commands and pass. Pasted text is
+// not filtered; it reaches the number conversion as is.
 class TypedDigitsOnly final : public QObject {
  public:
   explicit TypedDigitsOnly(QObject* parent) : QObject(parent) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Sets a box up to admit what code page 932 holds, at most `maxBytes` bytes
+// (0: no limit), and typed digits only when `typedDigitsOnly`.
+void LimitTextBox(QLineEdit* box, int maxBytes, bool typedDigitsOnly);
 
 // Sets a box from code page 932 bytes. Bytes that do not decode are shown as
 // U+FFFD but kept: reading the unchanged box gives back the same bytes.

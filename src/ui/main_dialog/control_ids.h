@@ -55,6 +55,8 @@ inline constexpr int kMenuSaveSettings = 32774;
 inline constexpr int kMenuOpenSettings = 32775;
 inline constexpr int kMenuAbout = 32776;
 inline constexpr int kMenuPreview = 32777;
+inline constexpr int kMenuEditItem = 32778;
+inline constexpr int kMenuOutputOptions = 32779;
 
 // The about box's OK button.
 inline constexpr int kAboutOk = 1;
@@ -68,8 +70,9 @@ inline constexpr int kMainDialogControls[] = {
     kIncrement,      kString,         kStringLabel,   kDataLenLabel,   kInitValueLabel,
     kIncrementLabel, kSetItem,        kDeleteItem,    kItemList,       kGenerate,
     kProgress,       kClear,          kExit};
-inline constexpr int kMainMenuCommands[] = {kMenuExit, kMenuSaveSettings, kMenuOpenSettings,
-                                            kMenuAbout, kMenuPreview};
+inline constexpr int kMainMenuCommands[] = {kMenuExit,         kMenuSaveSettings, kMenuOpenSettings,
+                                            kMenuAbout,        kMenuPreview,      kMenuEditItem,
+                                            kMenuOutputOptions};
 inline constexpr int kAboutDialogControls[] = {kAboutOk};
 
 }  // namespace rowsmith::id

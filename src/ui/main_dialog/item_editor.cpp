@@ -5,6 +5,7 @@
 
 #include "model/data_type.h"
 #include "platform/count_text.h"
+#include "ui/main_dialog/param_summary.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
@@ -14,29 +15,29 @@ std::string Decimal(int32_t value) {
   return std::to_string(value);
 }
 
-std::string SerialText(const ItemDef& item) {
-  char text[48];
-  std::snprintf(text, sizeof text, "(%d,%d,%d)", item.nDataLen, item.nInitValue, item.nIncrement);
-  return text;
+// Checks the number of `itemNo` as CheckNewItemNumber does.
+ItemAddResult CheckNumber(const ItemTable& table, int32_t itemNo) {
+  ItemAddResult result;
+  result.itemNo = itemNo;
+  if (itemNo <= 0) {
+    result.refusal = ui_text::kItemNoBelowOne;
+  } else if (table.FindByItemNo(itemNo) >= 0) {
+    result.refusal = ui_text::kItemNoInUse;
+  } else if (table.Count() >= ItemTable::kCapacity) {
+    result.refusal = ui_text::kItemTableFull;
+  }
+  return result;
 }
 
 }  // namespace
 
+ItemAddResult CheckNewItemNumber(const ItemTable& table, std::string_view itemNoText) {
+  return CheckNumber(table, ParseInt32(itemNoText));
+}
+
 ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input) {
-  ItemAddResult result;
-  result.itemNo = ParseInt32(input.itemNoText);
-  if (result.itemNo <= 0) {
-    result.refusal = ui_text::kItemNoBelowOne;
-    return result;
-  }
-  if (table.FindByItemNo(result.itemNo) >= 0) {
-    result.refusal = ui_text::kItemNoInUse;
-    return result;
-  }
-  if (table.Count() >= ItemTable::kCapacity) {
-    result.refusal = ui_text::kItemTableFull;
-    return result;
-  }
+  ItemAddResult result = CheckNewItemNumber(table, input.itemNoText);
+  if (!result.refusal.empty()) return result;
 
   ItemDef item;
   item.nItemNo = result.itemNo;
@@ -54,9 +55,22 @@ ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input) 
   return result;
 }
 
+ItemAddResult AddItemFromDialog(ItemTable& table, const ItemDef& item) {
+  ItemAddResult result = CheckNumber(table, item.nItemNo);
+  if (result.refusal.empty()) result.added = table.Add(item);
+  return result;
+}
+
+std::string SerialText(const ItemDef& item) {
+  char text[48];
+  std::snprintf(text, sizeof text, "(%d,%d,%d)", item.nDataLen, item.nInitValue, item.nIncrement);
+  return text;
+}
+
 std::array<std::string, 7> ItemRowTexts(const ItemDef& item) {
-  return {Decimal(item.nItemNo),  Decimal(item.nTypeNo),    item.szTypeName,         item.szText,
-          Decimal(item.nDataLen), Decimal(item.nInitValue), Decimal(item.nIncrement)};
+  return {Decimal(item.nItemNo),   Decimal(item.nTypeNo),  item.szTypeName,
+          StringColumnText(item),  Decimal(item.nDataLen), Decimal(item.nInitValue),
+          Decimal(item.nIncrement)};
 }
 
 int32_t ItemNumberListLength(int64_t itemCount) {

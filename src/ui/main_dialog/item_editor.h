@@ -11,6 +11,13 @@
 
 namespace rowsmith {
 
+// What the editor's boxes hold, in code page 932 bytes; the number boxes
+// take typed digits only. The item dialog gives these fields the same boxes.
+inline constexpr int kDataLenMaxBytes = 1;
+inline constexpr int kInitValueMaxBytes = 9;
+inline constexpr int kIncrementMaxBytes = 9;
+inline constexpr int kStringMaxBytes = 100;
+
 // The texts of the editor's boxes when "設定" is pressed.
 struct ItemEditorInput {
   std::string itemNoText;     // 1008; only its sign and digits count, alike in UTF-8
@@ -27,9 +34,20 @@ struct ItemAddResult {
   int32_t itemNo = 0;        // the number read from 1008
 };
 
-// Checks the number (at least 1, not in use, room in the table) in that order,
-// builds the item with only the fields its type uses, and adds it.
+// Reads the number of 1008 and checks it for a new item: at least 1, not in
+// use, room in the table, in that order. `added` stays false; `refusal` is
+// empty when an item of that number can be added.
+ItemAddResult CheckNewItemNumber(const ItemTable& table, std::string_view itemNoText);
+
+// Checks the number, builds the item with only the fields its type uses, and adds it.
 ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input);
+
+// Adds an item the item dialog made, after the same checks of its number: the
+// table may have changed while the dialog was open.
+ItemAddResult AddItemFromDialog(ItemTable& table, const ItemDef& item);
+
+// The string of a serial item: "(data length,initial value,increment)".
+std::string SerialText(const ItemDef& item);
 
 // The seven column texts of the item list's row for `item`.
 std::array<std::string, 7> ItemRowTexts(const ItemDef& item);

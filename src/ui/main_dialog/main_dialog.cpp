@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "model/data_type.h"
+#include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "ui/app/resources.h"
@@ -29,6 +30,8 @@
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_accessibility.h"
 #include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/item_editor.h"
+#include "ui/main_dialog/type_box.h"
 #include "ui/main_dialog/window_texts.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_font.h"
@@ -54,9 +57,13 @@ struct BoxLimit {
   bool typedDigitsOnly;
 };
 constexpr BoxLimit kBoxLimits[] = {
-    {id::kRecordCount, 10, true}, {id::kItemCount, 4, true}, {id::kOutputName, 0, false},
-    {id::kString, 100, false},    {id::kDataLen, 1, true},   {id::kInitValue, 9, true},
-    {id::kIncrement, 9, true},
+    {id::kRecordCount, 10, true},
+    {id::kItemCount, 4, true},
+    {id::kOutputName, 0, false},
+    {id::kString, kStringMaxBytes, false},
+    {id::kDataLen, kDataLenMaxBytes, true},
+    {id::kInitValue, kInitValueMaxBytes, true},
+    {id::kIncrement, kIncrementMaxBytes, true},
 };
 
 // The width a list cell lays `text` out in: the item views lay out their
@@ -89,9 +96,7 @@ QHash<int, QStringList> TextsShownLater() {
   texts[id::kDataLenLabel] = Texts({ui_text::kDataLenLabel});
   texts[id::kInitValueLabel] = Texts({ui_text::kInitValueLabel});
   texts[id::kIncrementLabel] = Texts({ui_text::kIncrementLabel});
-  for (const std::string& name : TypeBoxNames()) {
-    texts[id::kDataType].append(QString::fromStdString(Cp932ToUtf8Lossy(name)));
-  }
+  texts[id::kDataType] = TypeBoxTexts();
   return texts;
 }
 
@@ -140,9 +145,7 @@ void CROWSMITHDlg::BuildWindow() {
 
 void CROWSMITHDlg::SetUpInputs() {
   for (const BoxLimit& limit : kBoxLimits) {
-    QLineEdit* box = Edit(limit.id);
-    box->setValidator(new Cp932BoxValidator(box, limit.maxBytes));
-    if (limit.typedDigitsOnly) box->installEventFilter(new TypedDigitsOnly(box));
+    LimitTextBox(Edit(limit.id), limit.maxBytes, limit.typedDigitsOnly);
   }
 }
 
@@ -157,8 +160,10 @@ void CROWSMITHDlg::SetUpItemList() {
   QHeaderView* header = list->horizontalHeader();
   header->setMinimumSectionSize(0);
   QStringList typeNames;
-  for (int32_t code = 1; code <= static_cast<int32_t>(TypeBoxNames().size()); ++code) {
-    typeNames.append(QString::fromStdString(Cp932ToUtf8Lossy(StoredTypeName(code))));
+  for (const TypeInfo& type : TypeCatalogue()) {
+    typeNames.append(IsDataType(type.code)
+                         ? QString::fromStdString(Cp932ToUtf8Lossy(StoredTypeName(type.code)))
+                         : ToQString(type.name));
   }
   // A cell's text keeps a focus-frame margin and a pixel on each side.
   const int cellMargins =
@@ -217,6 +222,8 @@ void CROWSMITHDlg::ConnectHandlers() {
   // A Windows list view is one tab stop whose Delete key deletes; the
   // format and mode buttons are groups walked with the arrow keys.
   OnKeyPress(ItemList(), Qt::Key_Delete, [this] { OnDeleteItem(); });
+  connect(ItemList(), &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int /*column*/) { EditItemAt(row); });
   MakeArrowKeyGroup({Button(id::kFormatCsv), Button(id::kFormatText)});
   MakeArrowKeyGroup({Button(id::kModeCsvEasy), Button(id::kModeCsvOptions),
                      Button(id::kModeTextZero), Button(id::kModeTextSpace),
@@ -230,6 +237,8 @@ void CROWSMITHDlg::ConnectHandlers() {
   onCommand(id::kMenuOpenSettings, &CROWSMITHDlg::OnOpenSettings);
   onCommand(id::kMenuAbout, &CROWSMITHDlg::OnAbout);
   onCommand(id::kMenuPreview, &CROWSMITHDlg::OnPreview);
+  onCommand(id::kMenuEditItem, &CROWSMITHDlg::OnEditItem);
+  onCommand(id::kMenuOutputOptions, &CROWSMITHDlg::OnOutputOptions);
 }
 
 void CROWSMITHDlg::SetStartTexts() {
@@ -252,10 +261,8 @@ void CROWSMITHDlg::OnInitDialog() {
   Edit(id::kItemNoLabel)->setText(ToQString(SpecOf(OutputMode::CsvEasy).itemNoLabel));
 
   QComboBox* types = Combo(id::kDataType);
-  for (const std::string& name : TypeBoxNames()) {
-    types->addItem(QString::fromStdString(Cp932ToUtf8Lossy(name)));
-  }
-  types->setCurrentIndex(0);
+  FillTypeBox(types);
+  ChooseTypeCode(types, DT_SERIAL);
 
   Edit(id::kStringLabel)->setText(ToQString(ui_text::kStringLabel));
   Edit(id::kDataLenLabel)->setText(ToQString(ui_text::kDataLenLabel));

@@ -4,6 +4,7 @@
 // over main_dialog_*.cpp.
 #include <QHash>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ class QTableWidget;
 
 namespace rowsmith {
 
+class ItemForm;
 struct OpenedSettings;
 class WindowPrompt;
 
@@ -63,6 +65,14 @@ class CROWSMITHDlg final : public QWidget {
   void OnSetItem();
   void OnDeleteItem();
   void RefreshItemList();
+
+  // 項目の変更 (F2) of the selected item in the item dialog, which also takes
+  // the settings of a new item of a type after the seventeen
+  // (main_dialog_item_dialog.cpp).
+  void OnEditItem();
+
+  // 出力オプション (main_dialog_output_options.cpp).
+  void OnOutputOptions();
 
   // The run (main_dialog_run.cpp).
   void OnGenerate();
@@ -120,6 +130,13 @@ class CROWSMITHDlg final : public QWidget {
   void SetStartTexts();
   int64_t ReadCount(int id) const;
   void SelectListRow(int row, bool scrollIntoView);
+  // After an item was added at the end: select it and propose the next number.
+  void ShowAddedItem(int32_t itemNo);
+  void AddItemThroughDialog(int32_t itemNo, int32_t typeCode);
+  // 項目の変更 of the item at `row` (also a double-click on it).
+  void EditItemAt(int row);
+  // Opens "項目の詳細" window-modal; `onOk` takes the item once OK is pressed.
+  void OpenItemDialog(const ItemForm& form, std::function<void(const ItemDef&)> onOk);
   void OnRunEnded(const RunResult& result);
 
   QLineEdit* Edit(int id) const;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "model/data_type.h"
 #include "model/gen_type.h"
 #include "platform/cp932.h"
 #include "settings/settings_file.h"
@@ -12,6 +13,7 @@
 #include "ui/common/window_prompt.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/main_dialog.h"
+#include "ui/main_dialog/type_box.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
@@ -108,7 +110,7 @@ void CROWSMITHDlg::OnClearAll() {
   }
   SetStartTexts();
   Edit(id::kString)->clear();
-  Combo(id::kDataType)->setCurrentIndex(0);
+  ChooseTypeCode(Combo(id::kDataType), DT_SERIAL);
   items_.Clear();
   options_ = OutputOptions{};
   RefreshItemList();

@@ -1,25 +1,36 @@
-// The item editor: adding an item from the editor's boxes, deleting the
-// selected one, and redrawing the list from the ItemTable.
+// The item editor: adding an item from the editor's boxes (or, for a type
+// after the seventeen, through the item dialog), deleting the selected one,
+// and redrawing the list from the ItemTable.
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 #include "ui/common/text_box_input.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/main_dialog.h"
+#include "ui/main_dialog/type_box.h"
 #include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 
 void CROWSMITHDlg::OnSetItem() {
-  QComboBox* itemNo = Combo(id::kItemNo);
   ItemEditorInput input;
-  input.itemNoText = itemNo->currentText().toStdString();
-  // The type box lists the catalogue in code order.
-  input.typeCode = Combo(id::kDataType)->currentIndex() + 1;
+  input.itemNoText = Combo(id::kItemNo)->currentText().toStdString();
+  input.typeCode = ChosenTypeCode(Combo(id::kDataType));
+  if (IsNewDataType(input.typeCode)) {
+    // Its settings come from the item dialog, once the number is known to be free.
+    const ItemAddResult checked = CheckNewItemNumber(items_, input.itemNoText);
+    if (!checked.refusal.empty()) {
+      ShowWarning(checked.refusal);
+      return;
+    }
+    AddItemThroughDialog(checked.itemNo, input.typeCode);
+    return;
+  }
   input.dataLenText = BoxCp932(Edit(id::kDataLen));
   input.initValueText = BoxCp932(Edit(id::kInitValue));
   input.incrementText = BoxCp932(Edit(id::kIncrement));
@@ -30,15 +41,20 @@ void CROWSMITHDlg::OnSetItem() {
     ShowWarning(result.refusal);
     return;
   }
+  ShowAddedItem(result.itemNo);
+}
+
+void CROWSMITHDlg::ShowAddedItem(int32_t itemNo) {
   RefreshItemList();
   SelectListRow(items_.Count() - 1, true);
 
   // Propose the next number: the entry at position n reads n + 1.
-  if (result.itemNo < itemNo->count()) {
-    itemNo->setCurrentIndex(result.itemNo);
+  QComboBox* itemNos = Combo(id::kItemNo);
+  if (itemNo < itemNos->count()) {
+    itemNos->setCurrentIndex(itemNo);
   } else {
-    itemNo->setCurrentIndex(-1);
-    itemNo->setEditText(QString());
+    itemNos->setCurrentIndex(-1);
+    itemNos->setEditText(QString());
   }
 }
 
@@ -80,8 +96,13 @@ void CROWSMITHDlg::SelectListRow(int row, bool scrollIntoView) {
   QTableWidget* list = ItemList();
   const QModelIndex index = list->model()->index(row, 0);
   if (scrollIntoView) list->scrollTo(index, QAbstractItemView::EnsureVisible);
-  list->selectionModel()->select(index,
-                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The row becomes the current one too, so that the arrow keys and F2 go on
+  // from it; whether the list scrolls stays `scrollIntoView`'s choice.
+  const bool autoScroll = list->hasAutoScroll();
+  list->setAutoScroll(false);
+  list->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list->setAutoScroll(autoScroll);
 }
 
 }  // namespace rowsmith

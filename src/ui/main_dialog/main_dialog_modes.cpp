@@ -1,12 +1,14 @@
 // Output format and mode: the format buttons, the six mode buttons, the check
 // box "ダブルクォート無し" and the parameter boxes that follow the data type.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/main_dialog.h"
+#include "ui/main_dialog/type_box.h"
 
 namespace rowsmith {
 namespace {
@@ -77,6 +79,8 @@ void CROWSMITHDlg::RunModeOperation(OutputMode mode) {
   UpdateAccessibleNames();
 
   for (int control : kEditorControls) Control(control)->setEnabled(spec.editorEnabled);
+  // Items are changed where they can be added and deleted.
+  MenuCommand(id::kMenuEditItem)->setEnabled(spec.editorEnabled);
   Control(id::kNoQuotes)->setEnabled(spec.noQuotesEnabled);
   for (int box : kValueBoxes) Control(box)->setEnabled(spec.valueBoxesEnabled);
 
@@ -96,7 +100,7 @@ void CROWSMITHDlg::CheckFormat(bool textFormat) {
 }
 
 void CROWSMITHDlg::OnTypeSelChange() {
-  const TypeParameters shown = ParametersOfTypePosition(Combo(id::kDataType)->currentIndex());
+  const TypeParameters shown = ParametersOfType(ChosenTypeCode(Combo(id::kDataType)));
   for (int box : kSerialBoxes) Control(box)->setVisible(shown == TypeParameters::Serial);
   for (int box : kStringBoxes) Control(box)->setVisible(shown == TypeParameters::String);
 }

@@ -80,8 +80,7 @@ EstimateKind EstimateKindOf(bool csvFormatChecked, bool textItemsChecked) {
   return EstimateKind::TextFill;
 }
 
-TypeParameters ParametersOfTypePosition(int position) {
-  const int code = position + 1;
+TypeParameters ParametersOfType(int32_t code) {
   if (code == DT_SERIAL || code == DT_SERIAL_FIXED) return TypeParameters::Serial;
   if (code == DT_STRING) return TypeParameters::String;
   return TypeParameters::None;

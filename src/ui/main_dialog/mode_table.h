@@ -2,6 +2,7 @@
 // The output formats and modes of the main dialog: what each mode operation
 // sets, which GenType it selects, and how a stored GenType is restored.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -43,10 +44,10 @@ ModeRestore RestoreOfGenType(int genType);
 // buttons and of the text-with-options button (tested in that order).
 EstimateKind EstimateKindOf(bool csvFormatChecked, bool textItemsChecked);
 
-// The parameter boxes the item editor shows for the data type at a position
-// of the type box: the serial set (1020/1021, 1024/1022, 1025/1023), the string
-// set (1017/1013), or neither.
+// The parameter boxes the item editor shows for a data type: the serial set
+// (1020/1021, 1024/1022, 1025/1023), the string set (1017/1013), or neither,
+// as for the types after the seventeen, whose settings the item dialog takes.
 enum class TypeParameters { Serial, String, None };
-TypeParameters ParametersOfTypePosition(int position);
+TypeParameters ParametersOfType(int32_t code);
 
 }  // namespace rowsmith

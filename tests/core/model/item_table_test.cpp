@@ -34,6 +34,20 @@ TEST(ItemTable, RemoveAtKeepsOrder) {
   EXPECT_EQ(table.FindByItemNo(10), -1);
 }
 
+TEST(ItemTable, ReplaceAtKeepsThePlaceAndIgnoresAnIndexOutOfRange) {
+  ItemTable table;
+  for (int32_t n : {10, 20, 30}) table.Add(Item(n));
+  table.ReplaceAt(1, Item(20, 18));
+  ASSERT_EQ(table.Count(), 3);
+  EXPECT_EQ(table.At(0), Item(10));
+  EXPECT_EQ(table.At(1), Item(20, 18));
+  EXPECT_EQ(table.At(2), Item(30));
+  const ItemTable before = table;
+  table.ReplaceAt(-1, Item(99));
+  table.ReplaceAt(3, Item(99));
+  EXPECT_EQ(table, before);
+}
+
 TEST(ItemTable, AddRefusesPastCapacity) {
   ItemTable table;
   for (int32_t n = 1; n <= ItemTable::kCapacity; ++n) ASSERT_TRUE(table.Add(Item(n)));

@@ -1,0 +1,101 @@
+#include "ui/item_dialog/field_editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "model/item_params.h"
+#include "ui/common/qt_text.h"
+#include "ui/common/text_box_input.h"
+
+namespace rowsmith {
+namespace {
+
+// Check boxes of a word list per row.
+constexpr int kWordsPerRow = 4;
+// A line edit is wide enough for the longest fixed-form value, a date and time.
+constexpr int kLineEditDigits = 24;
+
+QLabel* LabelFor(const ItemFormField& field, QWidget* control, QWidget* parent) {
+  auto* label = new QLabel(ToQString(field.label), parent);
+  label->setBuddy(control);
+  control->setAccessibleName(label->text());
+  return label;
+}
+
+FieldEditor LineEditor(const ItemFormField& field, QWidget* parent,
+                       const std::function<void()>& onChange) {
+  auto* box = new QLineEdit(parent);
+  LimitTextBox(box, field.maxBytes, field.digitsOnly);
+  SetBoxCp932(box, field.text);
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kLineEditDigits);
+  QObject::connect(box, &QLineEdit::textChanged, box, onChange);
+  return {LabelFor(field, box, parent), box, {box}, [box] { return BoxCp932(box); }};
+}
+
+FieldEditor CheckBoxEditor(const ItemFormField& field, QWidget* parent,
+                           const std::function<void()>& onChange) {
+  auto* check = new QCheckBox(ToQString(field.label), parent);
+  check->setChecked(field.text == "1");
+  QObject::connect(check, &QCheckBox::toggled, check, onChange);
+  return {nullptr, check, {check}, [check] { return std::string(check->isChecked() ? "1" : "0"); }};
+}
+
+FieldEditor DropDownEditor(const ItemFormField& field, QWidget* parent,
+                           const std::function<void()>& onChange) {
+  auto* combo = new QComboBox(parent);
+  for (std::string_view word : field.words) combo->addItem(ToQString(word));
+  combo->setCurrentIndex(combo->findText(QString::fromStdString(field.text)));
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo, onChange);
+  return {LabelFor(field, combo, parent), combo, {combo}, [combo] {
+            return ToCp932(combo->currentText());
+          }};
+}
+
+FieldEditor CheckListEditor(const ItemFormField& field, QWidget* parent,
+                            const std::function<void()>& onChange) {
+  auto* group = new QGroupBox(ToQString(field.label), parent);
+  group->setAccessibleName(group->title());
+  auto* grid = new QGridLayout(group);
+  const std::vector<std::string> checked = SplitListValue(field.text);
+  QList<QCheckBox*> boxes;
+  for (std::string_view word : field.words) {
+    auto* check = new QCheckBox(ToQString(word), group);
+    check->setChecked(std::find(checked.begin(), checked.end(), word) != checked.end());
+    QObject::connect(check, &QCheckBox::toggled, check, onChange);
+    const auto index = static_cast<int>(boxes.size());
+    grid->addWidget(check, index / kWordsPerRow, index % kWordsPerRow);
+    boxes.append(check);
+  }
+  auto text = [boxes] {
+    std::vector<std::string> words;
+    for (const QCheckBox* check : boxes) {
+      if (check->isChecked()) words.push_back(check->text().toStdString());
+    }
+    return JoinListValue(words);
+  };
+  return {nullptr, group, {boxes.begin(), boxes.end()}, text};
+}
+
+}  // namespace
+
+FieldEditor MakeFieldEditor(const ItemFormField& field, QWidget* parent,
+                            const std::function<void()>& onChange) {
+  switch (field.editor) {
+    case FieldEditorKind::Line:
+      return LineEditor(field, parent, onChange);
+    case FieldEditorKind::CheckBox:
+      return CheckBoxEditor(field, parent, onChange);
+    case FieldEditorKind::DropDown:
+      return DropDownEditor(field, parent, onChange);
+    case FieldEditorKind::CheckList:
+      return CheckListEditor(field, parent, onChange);
+  }
+  return {};
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,19 @@
+// 出力オプション: the options of the set-up beyond the window's boxes.
+#include "ui/main_dialog/main_dialog.h"
+#include "ui/output_options/output_options_dialog.h"
+
+namespace rowsmith {
+
+void CROWSMITHDlg::OnOutputOptions() {
+  auto* dialog = new OutputOptionsDialog(options_, this);
+  connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+    if (result == QDialog::Accepted) {
+      options_ = dialog->Options();
+      emit SetupChanged();
+    }
+    dialog->deleteLater();
+  });
+  dialog->open();
+}
+
+}  // namespace rowsmith

@@ -1,0 +1,216 @@
+// "項目の詳細" by itself: a labelled box per field in Tab order, values checked
+// as they are typed with the problem in words and OK disabled, Enter and Esc,
+// check boxes and drop-downs by keys, and what the boxes admit.
+#include "ui/item_dialog/item_dialog.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "model/item_params.h"
+#include "ui/common/problem_line.h"
+#include "window_fixture.h"
+
+using namespace rowsmith;
+using namespace rowsmith::testing;
+
+namespace {
+
+// A shown, active dialog for a new item 3 of `code`, its first box focused.
+struct DialogFixture {
+  explicit DialogFixture(int32_t code) : dialog(ItemForm::ForNewItem(3, code), nullptr) {
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  }
+  QPushButton* Ok() const { return dialog.Buttons()->button(QDialogButtonBox::Ok); }
+  QString Problem() const { return dialog.Problem()->text(); }
+  // Tabs `count` times from the first box.
+  static void TabOn(int count) {
+    for (int i = 0; i < count; ++i) WindowFixture::Press(Qt::Key_Tab);
+  }
+  QString Params() const {
+    return QString::fromStdString(Cp932ToUtf8Lossy(FormatParamLine(dialog.Item().params)));
+  }
+
+  ItemDialog dialog;
+};
+
+// What a screen reader says for a widget: its accessible name, or the text it shows.
+QString NameOf(QWidget* widget) {
+  if (!widget->accessibleName().isEmpty()) return widget->accessibleName();
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+}  // namespace
+
+class ItemDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void BoxesAreLabelledAndWalkedTopToBottom_data();
+  void BoxesAreLabelledAndWalkedTopToBottom();
+  void WrongValuesKeepOkDisabledAndAreTold_data();
+  void WrongValuesKeepOkDisabledAndAreTold();
+  void EnterIsOkEscCancels();
+  void CheckBoxesAndDropDownsByKeys();
+  void CharactersShiftJisCannotHoldAreRefusedWhereTyped();
+  void TheBoxAtFaultTellsAScreenReaderWhy();
+};
+
+void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QStringList>("names");  // in Tab order, from the first box
+  const QStringList common{"空欄の割合（%）", "列名", "OK", "キャンセル"};
+  QTest::newRow("整数") << 18
+                        << QStringList{"最小値", "最大値", "桁数（0埋め、0は埋めない）",
+                                       "重複させない"} +
+                               common;
+  QTest::newRow("日付（範囲）") << 20
+                                << QStringList{"開始日", "終了日", "書式", "重複させない"} + common;
+  // OK is disabled, and passed over, until there are choices.
+  QTest::newRow("選択肢") << 22
+                          << QStringList{"選択肢（|区切り）", "重み（|区切り）", "空欄の割合（%）",
+                                         "列名", "キャンセル"};
+  QTest::newRow("ランダム文字列") << 23
+                                  << QStringList{"hiragana",   "katakana",   "halfkana",  "kanji",
+                                                 "alnum",      "digits",     "upper",     "lower",
+                                                 "最小の長さ", "最大の長さ", "長さの単位"} +
+                                         common;
+}
+
+void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom() {
+  QFETCH(int, code);
+  QFETCH(QStringList, names);
+  DialogFixture f(code);
+  QCOMPARE(f.dialog.windowTitle(), U("項目の詳細"));
+  QStringList walked;
+  int lastMiddle = 0;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    walked.append(NameOf(focus));
+    // Down the dialog, or along one row of check boxes or buttons.
+    const int middle = focus->mapTo(&f.dialog, focus->rect().center()).y();
+    QVERIFY2(middle >= lastMiddle - 2, qPrintable(walked.back()));
+    lastMiddle = middle;
+    WindowFixture::Press(Qt::Key_Tab);
+  }
+  QCOMPARE(walked, names);
+  // Every box beside a label is that label's buddy, so the label names it.
+  for (const FieldEditor& editor : f.dialog.Editors()) {
+    if (!editor.label) continue;
+    QCOMPARE(editor.label->buddy(), editor.control);
+    QCOMPARE(NameOf(editor.control), editor.label->text());
+  }
+}
+
+void ItemDialogTest::WrongValuesKeepOkDisabledAndAreTold_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("tabs");  // from the first box to the one typed in
+  QTest::addColumn<QString>("wrong");
+  QTest::addColumn<QString>("problem");
+  QTest::addColumn<QString>("right");
+  QTest::newRow("empty number") << 18 << 0 << ""
+                                << "項目番号3（整数）の「min」：整数ではありません。"
+                                << "7";
+  QTest::newRow("min above max") << 18 << 0 << "100001"
+                                 << "項目番号3（整数）の「min」：「max」より大きくなっています。"
+                                 << "100000";
+  QTest::newRow("not a date")
+      << 20 << 1 << "2030-13-01"
+      << "項目番号3（日付（範囲））の「to」：日付（YYYY-MM-DD）ではありません。"
+      << "2030-12-01";
+  QTest::newRow("percent")
+      << 19 << 3 << "100.5"
+      << "項目番号3（小数）の「blank」：0から100まで（小数点以下2桁まで）の数値にして下さい。"
+      << "100";
+}
+
+void ItemDialogTest::WrongValuesKeepOkDisabledAndAreTold() {
+  QFETCH(int, code);
+  QFETCH(int, tabs);
+  QFETCH(QString, wrong);
+  QFETCH(QString, problem);
+  QFETCH(QString, right);
+  DialogFixture f(code);
+  QVERIFY(f.Ok()->isEnabled());
+  QCOMPARE(f.Problem(), QString());
+  DialogFixture::TabOn(tabs);
+  WindowFixture::Retype(wrong);
+  QCOMPARE(f.Problem(), problem);
+  QVERIFY(!f.Ok()->isEnabled());
+  WindowFixture::Press(Qt::Key_Return);  // no OK while a value is wrong
+  QVERIFY(f.dialog.isVisible());
+  WindowFixture::Retype(right);
+  QCOMPARE(f.Problem(), QString());
+  QVERIFY(f.Ok()->isEnabled());
+}
+
+void ItemDialogTest::EnterIsOkEscCancels() {
+  {
+    DialogFixture f(18);
+    WindowFixture::Retype("-20");
+    WindowFixture::Press(Qt::Key_Tab);
+    WindowFixture::Retype("20");
+    WindowFixture::Press(Qt::Key_Return);
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(f.Params(), QStringLiteral("min=-20;max=20"));
+  }
+  {
+    DialogFixture f(18);
+    WindowFixture::Retype("-20");
+    WindowFixture::Press(Qt::Key_Escape);
+    QVERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), int(QDialog::Rejected));
+  }
+}
+
+void ItemDialogTest::CheckBoxesAndDropDownsByKeys() {
+  DialogFixture f(23);  // ランダム文字列: 8 check boxes, then min, max, the unit
+  DialogFixture::TabOn(4);
+  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("alnum"));
+  WindowFixture::Press(Qt::Key_Space);  // the default kind unchecked: none left
+  QCOMPARE(f.Problem(), U("項目番号3（ランダム文字列）の「chars」：値がありません。"));
+  QVERIFY(!f.Ok()->isEnabled());
+  WindowFixture::Press(Qt::Key_Tab);
+  WindowFixture::Press(Qt::Key_Space);  // digits
+  WindowFixture::Press(Qt::Key_Tab);
+  WindowFixture::Press(Qt::Key_Space);  // upper
+  QVERIFY(f.Ok()->isEnabled());
+  DialogFixture::TabOn(4);
+  QCOMPARE(NameOf(QApplication::focusWidget()), U("長さの単位"));
+  WindowFixture::Press(Qt::Key_Down);
+  QCOMPARE(f.Params(), QStringLiteral("chars=digits|upper;unit=byte"));
+  WindowFixture::Press(Qt::Key_Return);
+  QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
+}
+
+void ItemDialogTest::CharactersShiftJisCannotHoldAreRefusedWhereTyped() {
+  DialogFixture f(22);
+  WindowFixture::TypeText(QApplication::focusWidget(), U("赤|😀青|①"));
+  WindowFixture::Press(Qt::Key_Tab);
+  DialogFixture::TabOn(2);
+  QCOMPARE(NameOf(QApplication::focusWidget()), U("列名"));
+  WindowFixture::TypeText(QApplication::focusWidget(), U("色€"));
+  QCOMPARE(f.Params(), U("choices=赤|青|①;name=色"));
+}
+
+void ItemDialogTest::TheBoxAtFaultTellsAScreenReaderWhy() {
+  DialogFixture f(18);
+  WindowFixture::Press(Qt::Key_Tab);
+  WindowFixture::Retype("0");  // max below min
+  const QString problem = U("項目番号3（整数）の「min」：「max」より大きくなっています。");
+  QCOMPARE(f.Problem(), problem);
+  QCOMPARE(f.dialog.Problem()->accessibleName(), problem);
+  const auto& editors = f.dialog.Editors();
+  QCOMPARE(editors[0].control->accessibleDescription(), problem);
+  QCOMPARE(editors[1].control->accessibleDescription(), QString());
+  WindowFixture::Retype("1");
+  QCOMPARE(editors[0].control->accessibleDescription(), QString());
+}
+
+QTEST_MAIN(ItemDialogTest)
+#include "item_dialog_test.moc"
