@@ -63,7 +63,9 @@ class ItemDialogTest : public QObject {
 void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QStringList>("names");  // in Tab order, from the first box
-  const QStringList common{"空欄の割合（%）", "列名", "OK", "キャンセル"};
+  const QStringList common{
+      "空欄の割合（%）", "列名", "バイト幅（固定長テキスト）", "寄せ", "埋め文字", "OK",
+      "キャンセル"};
   QTest::newRow("整数") << 18
                         << QStringList{"最小値", "最大値", "桁数（0埋め、0は埋めない）",
                                        "重複させない"} +
@@ -72,8 +74,14 @@ void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
                                 << QStringList{"開始日", "終了日", "書式", "重複させない"} + common;
   // OK is disabled, and passed over, until there are choices.
   QTest::newRow("選択肢") << 22
-                          << QStringList{"選択肢（|区切り）", "重み（|区切り）", "空欄の割合（%）",
-                                         "列名", "キャンセル"};
+                          << QStringList{"選択肢（|区切り）",
+                                         "重み（|区切り）",
+                                         "空欄の割合（%）",
+                                         "列名",
+                                         "バイト幅（固定長テキスト）",
+                                         "寄せ",
+                                         "埋め文字",
+                                         "キャンセル"};
   QTest::newRow("ランダム文字列") << 23
                                   << QStringList{"hiragana",   "katakana",   "halfkana",  "kanji",
                                                  "alnum",      "digits",     "upper",     "lower",

@@ -11,6 +11,7 @@
 #include "model/item_params.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
+#include "ui/item_dialog/item_dialog_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -48,11 +49,15 @@ FieldEditor CheckBoxEditor(const ItemFormField& field, QWidget* parent,
 FieldEditor DropDownEditor(const ItemFormField& field, QWidget* parent,
                            const std::function<void()>& onChange) {
   auto* combo = new QComboBox(parent);
-  for (std::string_view word : field.words) combo->addItem(ToQString(word));
-  combo->setCurrentIndex(combo->findText(QString::fromStdString(field.text)));
+  // A key whose default depends on the type (align, pad) can go back to it.
+  if (field.spec && field.spec->defaultValue.empty()) {
+    combo->addItem(ToQString(item_dialog_text::kTypeDefault), QString());
+  }
+  for (std::string_view word : field.words) combo->addItem(ToQString(word), ToQString(word));
+  combo->setCurrentIndex(combo->findData(QString::fromStdString(field.text)));
   QObject::connect(combo, &QComboBox::currentIndexChanged, combo, onChange);
   return {LabelFor(field, combo, parent), combo, {combo}, [combo] {
-            return ToCp932(combo->currentText());
+            return ToCp932(combo->currentData().toString());
           }};
 }
 

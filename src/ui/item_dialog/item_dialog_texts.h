@@ -12,6 +12,8 @@ inline constexpr std::string_view kNothingToEdit = "変更する項目を選択�
 // 項目の変更 on an item whose code names no type: "項目番号N（コードC）…".
 inline constexpr std::string_view kNoTypeToEdit =
     "の種類は不明なため、変更できる設定がありません。";
+// The entry of a drop-down that leaves a key at what its type takes by default.
+inline constexpr std::string_view kTypeDefault = "（種類による既定）";
 // The accessible name of the line that tells what is wrong.
 inline constexpr std::string_view kProblemName = "入力の誤り";
 
