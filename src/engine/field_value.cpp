@@ -7,8 +7,10 @@
 
 #include "engine/decimal_digits.h"
 #include "engine/values/draws.h"
+#include "engine/values/families.h"
 #include "model/data_type.h"
 #include "model/param_values.h"
+#include "model/problem_characters.h"
 #include "model/type_catalogue.h"
 #include "platform/encoding.h"
 
@@ -147,7 +149,20 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
       break;  // without a writer, not a type code: nothing is written
   }
   prepared.room = longest + kCopyBytes;
-  const int32_t blank = ParamValues(item.nTypeNo, item.params).Percent(kBlankKey);
+  const ParamValues params(item.nTypeNo, item.params);
+  const int32_t inject = params.Percent(kInjectKey);
+  if (inject > 0 && prepared.write != &WriteNothing) {
+    prepared.uninjected = prepared.write;
+    prepared.write = &WriteInjected;
+    prepared.injectHundredths = inject;
+    prepared.injectKey = values.KeyOf(StreamKind::Inject, item.nItemNo);
+    prepared.injectPools = ProblemCharacterPools(
+        ProblemSetOfKey(params.Text(kInjectSetKey)).value_or(ProblemSet::Mixed),
+        values.options.encoding);
+    prepared.encoding = values.options.encoding;
+    prepared.room += CharacterPool::kMostBytes;  // a character may grow
+  }
+  const int32_t blank = params.Percent(kBlankKey);
   if (blank > 0 && prepared.write != &WriteNothing) {
     prepared.unlessBlank = prepared.write;
     prepared.write = &WriteUnlessBlank;
@@ -172,6 +187,32 @@ void FieldValueGenerator::PrepareWidth(const ItemDef& item, const ValueContext& 
   prepared.unpadded = prepared.write;
   prepared.write = &WriteFixedWidth;
   prepared.room = std::max(prepared.room, prepared.fixedWidth + kCopyBytes);
+}
+
+char* FieldValueGenerator::WriteInjected(FieldValueGenerator& self, Prepared& item,
+                                         uint64_t recordNo, char* at) {
+  char* end = item.uninjected(self, item, recordNo, at);
+  Draws draws(item.injectKey, recordNo);
+  if (item.injectPools.empty() || !draws.Chance(item.injectHundredths)) return end;
+  // The characters of the value, as the output encoding counts them.
+  std::vector<std::string_view>& chars = self.injectChars_;
+  chars.clear();
+  for (std::string_view rest(at, static_cast<size_t>(end - at)); !rest.empty();) {
+    const size_t size = CharLength(rest, item.encoding);
+    chars.push_back(rest.substr(0, size));
+    rest.remove_prefix(size);
+  }
+  if (chars.empty()) return end;
+  const std::string_view replaced = chars[draws.Below32(static_cast<uint32_t>(chars.size()))];
+  const auto pools = static_cast<uint32_t>(item.injectPools.size());
+  const CharacterPool& pool = item.injectPools[pools == 1 ? 0 : draws.Below32(pools)];
+  char character[CharacterPool::kMostBytes];
+  const size_t size = pool.Put(draws.Below32(pool.Size()), character);
+  char* place = const_cast<char*>(replaced.data());
+  std::memmove(place + size, place + replaced.size(),
+               static_cast<size_t>(end - place) - replaced.size());
+  std::memcpy(place, character, size);
+  return end + size - replaced.size();
 }
 
 char* FieldValueGenerator::WriteFixedWidth(FieldValueGenerator& self, Prepared& item,

@@ -10,6 +10,7 @@
 #include "engine/block_buffer.h"
 #include "engine/date_time_texts.h"
 #include "engine/decimal_digits.h"
+#include "engine/values/character_pool.h"
 #include "engine/values/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
@@ -66,6 +67,12 @@ class FieldValueGenerator {
     Writer unlessBlank = &WriteNothing;
     int32_t blankHundredths = 0;
     uint64_t blankKey = 0;
+    // With `inject`: the writer of the value before a character may be
+    // replaced, the chance and the characters it may be replaced by.
+    Writer uninjected = &WriteNothing;
+    int32_t injectHundredths = 0;
+    uint64_t injectKey = 0;
+    std::vector<CharacterPool> injectPools;
     // With a width (text with items): the writer of the value as it comes,
     // and how it is padded or cut to `fixedWidth` bytes.
     Writer unpadded = &WriteNothing;
@@ -109,6 +116,8 @@ class FieldValueGenerator {
                                 char* at);
   static char* WriteFixedWidth(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
                                char* at);
+  static char* WriteInjected(FieldValueGenerator& self, Prepared& item, uint64_t recordNo,
+                             char* at);
   static void PrepareWidth(const ItemDef& item, const ValueContext& values, Prepared& prepared);
   // The last eight digits of `recordNo`, which phone numbers and postal codes show.
   const char* RecordDigitsOf(uint64_t recordNo);
@@ -119,6 +128,7 @@ class FieldValueGenerator {
   std::string texts_;               // every item's texts, padded
   std::vector<Prepared> prepared_;  // one per item of the table
   std::string longValue_;           // a value longer than a piece of the block, made here
+  std::vector<std::string_view> injectChars_;  // the characters of a value to inject into
 };
 
 }  // namespace rowsmith

@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/param_check.h"
 #include "model/param_values.h"
+#include "model/problem_characters.h"
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
 
@@ -59,6 +60,16 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
                         std::to_string(*unique) + " " + std::to_string(records)};
   }
   const Encoding encoding = setup.options.encoding;
+  // Problem sets beyond what the encoding can hold (JIS X 0213, beyond the BMP).
+  for (const auto& [key, used] :
+       {std::pair{std::string_view("set"), item.nTypeNo == DT_PROBLEM_CHARS},
+        std::pair{kInjectSetKey, values.Percent(kInjectKey) > 0}}) {
+    const std::optional<ProblemSet> set = ProblemSetOfKey(values.Text(key));
+    if (used && set && !ProblemSetFits(*set, encoding)) {
+      return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
+                          std::string(EncodingName(encoding))};
+    }
+  }
   if (encoding != Encoding::Cp932) {
     for (const auto& [key, text] : ItemTexts(item)) {
       if (!FromCp932(text, encoding)) {

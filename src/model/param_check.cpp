@@ -157,6 +157,7 @@ std::optional<ParamProblem> CheckTogether(int32_t typeCode, const ParamValues& v
       break;
     }
     case DT_RANDOM_STRING:
+    case DT_PROBLEM_CHARS:
       if (values.Integer("min") > values.Integer("max")) {
         return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
       }

@@ -77,13 +77,33 @@ constexpr auto kChoiceParams = WithCommon(std::array{
     ParamSpec{"weights", ParamKind::IntegerList, "重み（|区切り）", "", 0, 1000000000, {},
               "one weight per choice; default all equal"}});
 
+constexpr std::array<std::string_view, 8> kProblemSetWords{
+    "5c", "halfkana", "nec", "ibm", "jis2004", "nonbmp", "wave", "mixed"};
+
+// Text values may have a character replaced by a problem character.
+constexpr ParamSpec kInject{kInjectKey, ParamKind::Percent, "問題文字を混ぜる割合（%）", "0", 0, 0, {},
+                            "a character of the value replaced by one of inject_set"};
+constexpr ParamSpec kInjectSet{kInjectSetKey, ParamKind::Word, "混ぜる問題文字", "mixed", 0, 0,
+                               kProblemSetWords, "as set of 問題文字"};
+
 constexpr auto kRandomStringParams = WithCommon(std::array{
     ParamSpec{"chars", ParamKind::WordList, "文字の種類", "alnum", 0, 0, kCharClasses,
               "one or more, separated by |"},
     ParamSpec{"min", ParamKind::Integer, "最小の長さ", "1", 0, 1000},
     ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
     ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
-              "byte: never splits a double-byte character"}});
+              "byte: never splits a double-byte character"},
+    kInject, kInjectSet});
+
+constexpr auto kProblemCharParams = WithCommon(std::array{
+    ParamSpec{"set", ParamKind::Word, "文字の集合", "mixed", 0, 0, kProblemSetWords,
+              "jis2004 and nonbmp: UTF-8 only; mixed: a set drawn, then a character"},
+    ParamSpec{"min", ParamKind::Integer, "最小の長さ", "1", 0, 1000},
+    ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
+    ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
+              "byte: bytes of the output encoding, never splitting a character"},
+    ParamSpec{"boundary", ParamKind::Flag, "境界の長さ（min、max、max-1、max+1の順）", "0", 0, 1, {},
+              "1: lengths exactly min, max, max-1 and max+1 in turn"}});
 
 constexpr std::array kTypes{
     TypeInfo{1, "連番", kCommonParams, "serial number (data length, initial value, increment)"},
@@ -111,6 +131,9 @@ constexpr std::array kTypes{
     TypeInfo{DT_CHOICE, "選択肢", kChoiceParams, "one of the choices, by weight"},
     TypeInfo{DT_RANDOM_STRING, "ランダム文字列", kRandomStringParams,
              "random characters of a kind, of a length between min and max"},
+    TypeInfo{DT_PROBLEM_CHARS, "問題文字", kProblemCharParams,
+             "characters that break Japanese systems (0x5C second bytes, half-width kana, "
+             "NEC and IBM rows, JIS X 0213, beyond the BMP, wave dashes)"},
 };
 // clang-format on
 

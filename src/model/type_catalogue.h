@@ -50,6 +50,7 @@ enum NewDataType : int32_t {
   DT_DATETIME_RANGE = 21,
   DT_CHOICE = 22,
   DT_RANDOM_STRING = 23,
+  DT_PROBLEM_CHARS = 43,
 };
 
 // The first code after the original seventeen.
@@ -77,6 +78,9 @@ inline constexpr std::string_view kUniqueKey = "unique";
 inline constexpr std::string_view kWidthKey = "width";
 inline constexpr std::string_view kAlignKey = "align";
 inline constexpr std::string_view kPadKey = "pad";
+// A character of a value replaced by a problem character, with this chance.
+inline constexpr std::string_view kInjectKey = "inject";
+inline constexpr std::string_view kInjectSetKey = "inject_set";
 
 // Types whose values are numbers: padded on the left with zeros after the
 // sign by default, and refused when their longest value passes their width.

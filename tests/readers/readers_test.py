@@ -75,7 +75,12 @@ def settings_file(gentype, columns, blocks, options):
     return "".join(line + "\r\n" for line in lines).encode("cp932")
 
 
-def csv_blocks(text):
+# Python has no EUC-JP-MS codec: its euc_jp reads JIS X 0208 and half-width kana
+# only, so an EUC-JP file's problem characters are those any EUC-JP reader takes.
+PROBLEM_SETS = {"cp932": "mixed", "utf-8": "mixed", "utf-8-bom": "mixed", "euc-jp": "halfkana"}
+
+
+def csv_blocks(text, encoding):
     return [
         block(1, 1, "連番", "(8,1,1)", "name=no", (8, 1, 1)),
         block(2, 11, "文字列", text, "name=text"),
@@ -85,6 +90,7 @@ def csv_blocks(text):
         block(6, 23, "ランダム文字列", "", "chars=kanji|hiragana;min=1;max=5;name=kanji"),
         block(7, 17, "都道府県", "", "name=pref"),
         # column 8 is a default cell
+        block(9, 43, "問題文字", "", f"set={PROBLEM_SETS[encoding]};min=1;max=4;name=trouble"),
     ]
 
 
@@ -114,7 +120,7 @@ def run_batch(batch, work, name, settings, extra=()):
 # ---------------------------------------------------------------- checks of values
 
 def check_csv_row(name, number, row, text):
-    expect(len(row) == 8, f"{name}: record {number} has {len(row)} cells: {row}")
+    expect(len(row) == 9, f"{name}: record {number} has {len(row)} cells: {row}")
     expect(row[0] == str(number), f"{name}: record {number} numbered {row[0]}")
     expect(row[1] == text, f"{name}: record {number} text {row[1]!r}")
     expect(row[2] in CHOICES, f"{name}: choice {row[2]!r}")
@@ -124,13 +130,14 @@ def check_csv_row(name, number, row, text):
     expect(1 <= len(row[5]) <= 5, f"{name}: kanji {row[5]!r}")
     expect(row[6] in PREFECTURES, f"{name}: prefecture {row[6]!r}")
     expect(row[7] == f"{number:08d}.0008", f"{name}: default cell {row[7]!r}")
+    expect(1 <= len(row[8]) <= 8, f"{name}: problem characters {row[8]!r}")
 
 
 def check_python_csv(name, data, options, text):
     decoded = data.decode(PYTHON_CODECS[options["encoding"]])
     rows = list(csv.reader(io.StringIO(decoded, newline="")))
     if options["header"] == "1":
-        expect(rows[0] == ["no", "text", "choice", "int", "date", "kanji", "pref", "8"],
+        expect(rows[0] == ["no", "text", "choice", "int", "date", "kanji", "pref", "8", "trouble"],
                f"{name}: header {rows[0]}")
         rows = rows[1:]
     expect(len(rows) == RECORDS, f"{name}: csv read {len(rows)} rows")
@@ -143,7 +150,7 @@ def check_pandas(name, path, options, text):
                             keep_default_na=False,
                             header=0 if options["header"] == "1" else None,
                             lineterminator="\r" if options["line_end"] == "cr" else None)
-    expect(frame.shape == (RECORDS, 8), f"{name}: pandas read {frame.shape}")
+    expect(frame.shape == (RECORDS, 9), f"{name}: pandas read {frame.shape}")
     for number, row in enumerate(frame.itertuples(index=False), 1):
         check_csv_row(name, number, list(row), text)
 
@@ -239,7 +246,7 @@ def check_postgres(cluster, name, path, options, text):
         shutil.chown(path, "postgres")
     cluster.psql(
         f"create table {table} (no text, txt text, choice text, i text, d text, kanji text,"
-        f" pref text, cell text)")
+        f" pref text, cell text, trouble text)")
     cluster.psql(f"\\copy {table} from '{path}' with (format csv, header {header},"
                  f" encoding '{POSTGRES_NAMES[options['encoding']]}')")
     count = cluster.psql(f"select count(*) from {table}")
@@ -269,15 +276,16 @@ def main():
             text = TRICKY if quoting == "rfc4180" else PLAIN
             try:
                 path, data = run_batch(batch, work, name,
-                                       settings_file(gentype, 8, csv_blocks(text), options))
+                                       settings_file(gentype, 9, csv_blocks(text, encoding),
+                                                     options))
                 check_iconv(name, path, encoding)
                 check_python_csv(name, data, options, text)
                 check_pandas(name, path, options, text)
                 # COPY takes no byte-order mark but in a header line it skips.
                 if encoding != "utf-8-bom" or header == "1":
                     loaded.append((name, path, options, text))
-            except Failure as failure:
-                failures.append(str(failure))
+            except (Failure, UnicodeError, ValueError) as failure:
+                failures.append(f"{name}: {failure}")
         for encoding, line_end in itertools.product(PYTHON_CODECS, ["crlf", "lf", "none"]):
             options = {"encoding": encoding, "line_end": line_end}
             name = f"fixed-{encoding}-{line_end}"
@@ -288,8 +296,8 @@ def main():
                 fields = layout_fields(batch, work, name, settings, encoding)
                 mark = len("\ufeff".encode()) if encoding == "utf-8-bom" else 0
                 check_fixed_width(name, data[mark:], fields, options)
-            except Failure as failure:
-                failures.append(str(failure))
+            except (Failure, UnicodeError, ValueError) as failure:
+                failures.append(f"{name}: {failure}")
 
         skipped = not cluster.available()
         if skipped:

@@ -83,9 +83,13 @@ void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
                                          "埋め文字",
                                          "キャンセル"};
   QTest::newRow("ランダム文字列") << 23
-                                  << QStringList{"hiragana",   "katakana",   "halfkana",  "kanji",
-                                                 "alnum",      "digits",     "upper",     "lower",
-                                                 "最小の長さ", "最大の長さ", "長さの単位"} +
+                                  << QStringList{"hiragana",      "katakana",
+                                                 "halfkana",      "kanji",
+                                                 "alnum",         "digits",
+                                                 "upper",         "lower",
+                                                 "最小の長さ",    "最大の長さ",
+                                                 "長さの単位",    "問題文字を混ぜる割合（%）",
+                                                 "混ぜる問題文字"} +
                                          common;
 }
 

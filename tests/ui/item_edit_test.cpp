@@ -153,32 +153,34 @@ void ItemEditTest::TypeListHasTheSeventeenASeparatorAndTheTypesAfterThem() {
     texts.append(separator ? QStringLiteral("----") : types->itemText(i));
     codes.append(types->itemData(i).toInt());
   }
-  QCOMPARE(texts, QStringList({"連番",
-                               "連番(固定長)",
-                               "電話番号",
-                               "郵便番号",
-                               "日付1(YYYY/MM/DD)",
-                               "日付2(YYYYMMDD)",
-                               "時間1(HH:MM:SS)",
-                               "時間2(HHMMSS)",
-                               "日時1(YYYY/MM/DD HH:MM:SS)",
-                               "日時2(YYYYMMDDHHMMSS)",
-                               "文字列",
-                               "ひらがな",
-                               "全角カナ",
-                               "半角カナ",
-                               "全角英数",
-                               "半角英数",
-                               "都道府県",
-                               "----",
-                               "整数",
-                               "小数",
-                               "日付（範囲）",
-                               "日時（範囲）",
-                               "選択肢",
-                               "ランダム文字列"}));
-  QCOMPARE(codes, QList<int>({1,  2,  3,  4,  5,  6, 7,  8,  9,  10, 11, 12,
-                              13, 14, 15, 16, 17, 0, 18, 19, 20, 21, 22, 23}));
+  // The seventeen as they have always been, then the catalogue's types after them.
+  QStringList expectedTexts{"連番",
+                            "連番(固定長)",
+                            "電話番号",
+                            "郵便番号",
+                            "日付1(YYYY/MM/DD)",
+                            "日付2(YYYYMMDD)",
+                            "時間1(HH:MM:SS)",
+                            "時間2(HHMMSS)",
+                            "日時1(YYYY/MM/DD HH:MM:SS)",
+                            "日時2(YYYYMMDDHHMMSS)",
+                            "文字列",
+                            "ひらがな",
+                            "全角カナ",
+                            "半角カナ",
+                            "全角英数",
+                            "半角英数",
+                            "都道府県",
+                            "----"};
+  QList<int> expectedCodes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0};
+  for (const TypeInfo& type : TypeCatalogue()) {
+    if (!IsNewDataType(type.code)) continue;
+    expectedTexts.append(U(type.name));
+    expectedCodes.append(type.code);
+  }
+  QVERIFY(expectedCodes.contains(DT_RANDOM_STRING));
+  QCOMPARE(texts, expectedTexts);
+  QCOMPARE(codes, expectedCodes);
 }
 
 void ItemEditTest::NewTypesHideTheParameterBoxes() {

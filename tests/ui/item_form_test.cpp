@@ -148,13 +148,15 @@ void ItemFormTest::FieldsOfAType_data() {
                      "最小の長さ",
                      "最大の長さ",
                      "長さの単位",
+                     "問題文字を混ぜる割合（%）",
+                     "混ぜる問題文字",
                      "空欄の割合（%）",
                      "列名",
                      "バイト幅（固定長テキスト）",
                      "寄せ",
                      "埋め文字"}
-      << QStringList{"kanji|digits", "1", "10", "char", "0", "", "", "", ""}
-      << QList<int>{list, line, line, drop, line, line, line, drop, drop};
+      << QStringList{"kanji|digits", "1", "10", "char", "0", "mixed", "0", "", "", "", ""}
+      << QList<int>{list, line, line, drop, line, drop, line, line, line, drop, drop};
   QTest::newRow("連番: its own three numbers first")
       << WithParams(Serial(7), "blank=12.5") << "項目番号7（連番）"
       << QStringList{"データ長", "初期値",

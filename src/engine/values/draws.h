@@ -37,6 +37,7 @@ enum class StreamKind : uint64_t {
   Blank = 1,  // whether an item's value is blank: apart from its value's draws
   Person = 2,
   Address = 3,
+  Inject = 4,  // whether, where and what an item's value takes a problem character
 };
 
 constexpr uint64_t StreamKey(uint64_t seed, StreamKind kind, int64_t number) {

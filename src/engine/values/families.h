@@ -1,8 +1,11 @@
 #pragma once
 // The value writers of each family of types, one file each.
 #include <memory>
+#include <vector>
 
+#include "engine/values/character_pool.h"
 #include "engine/values/value_writer.h"
+#include "model/problem_characters.h"
 
 namespace rowsmith {
 
@@ -14,5 +17,11 @@ std::unique_ptr<ValueWriter> MakeDateTimeRangeWriter(const ItemDef& item,
 std::unique_ptr<ValueWriter> MakeChoiceWriter(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeRandomStringWriter(const ItemDef& item,
                                                     const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeProblemCharWriter(const ItemDef& item,
+                                                   const ValueContext& context);
+
+// The characters of a problem set in `encoding`, one pool per set ("mixed":
+// every set that fits the encoding), for 問題文字 and for `inject`.
+std::vector<CharacterPool> ProblemCharacterPools(ProblemSet set, Encoding encoding);
 
 }  // namespace rowsmith

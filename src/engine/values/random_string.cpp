@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/values/character_pool.h"
 #include "engine/values/draws.h"
 #include "engine/values/families.h"
 #include "model/param_values.h"
@@ -61,78 +62,46 @@ class RandomStringWriter final : public ValueWriter {
     std::string cp932;
     for (const std::string& kind : values.List("chars")) cp932 += CharactersOf(kind);
     const Encoding encoding = context.options.encoding;
-    SplitCharacters(FromCp932(cp932, encoding).value_or(std::string()), encoding);
+    std::string_view encoded;
+    const std::string converted = FromCp932(cp932, encoding).value_or(std::string());
+    for (encoded = converted; !encoded.empty();) {
+      const size_t size = CharLength(encoded, encoding);
+      chars_.Add(encoded.substr(0, size));
+      encoded.remove_prefix(size);
+    }
+    chars_.Finish();
     min_ = static_cast<uint64_t>(values.Integer("min"));
     lengths_ = static_cast<uint32_t>(static_cast<uint64_t>(values.Integer("max")) - min_ + 1);
     inBytes_ = values.Text("unit") == "byte";
-    longest_ = static_cast<size_t>(min_ + lengths_ - 1) * (inBytes_ ? 1 : longestChar_);
+    longest_ = static_cast<size_t>(min_ + lengths_ - 1) * (inBytes_ ? 1 : chars_.LongestChar());
   }
 
   size_t Longest() const override { return longest_; }
 
   char* Write(uint64_t record, char* at) override {
-    if (chars_.empty()) return at;
+    if (chars_.Empty()) return at;
     Draws draws(key_, record);
     const uint64_t length = min_ + draws.Below32(lengths_);
-    const auto count = static_cast<uint32_t>(chars_.size());
     if (!inBytes_) {
-      for (uint64_t i = 0; i < length; ++i) at = Put(chars_[draws.Below32(count)], at);
+      const uint32_t count = chars_.Size();
+      for (uint64_t i = 0; i < length; ++i) at += chars_.Put(draws.Below32(count), at);
       return at;
     }
     // Characters that would not fit into the bytes left are not drawn, so a
     // double-byte character is never split; with none that fits, it ends short.
     for (uint64_t left = length; left > 0;) {
-      const uint32_t fitting =
-          left >= longestChar_ ? count : fittingCount_[static_cast<size_t>(left)];
+      const uint32_t fitting = chars_.FittingCount(left);
       if (fitting == 0) break;
-      const Char& c = chars_[draws.Below32(fitting)];
-      at = Put(c, at);
-      left -= c.size;
+      const size_t size = chars_.Put(draws.Below32(fitting), at);
+      at += size;
+      left -= size;
     }
     return at;
   }
 
  private:
-  struct Char {
-    std::array<char, 4> bytes;
-    uint8_t size;
-  };
-
-  static char* Put(const Char& c, char* at) {
-    std::memcpy(at, c.bytes.data(), 4);
-    return at + c.size;
-  }
-
-  // The encoded characters, shortest first, so that those of at most n bytes
-  // are the first fittingCount_[n]. Bytes past a character's size are zero.
-  void SplitCharacters(std::string_view encoded, Encoding encoding) {
-    while (!encoded.empty()) {
-      const size_t size = CharLength(encoded, encoding);
-      Char c{};
-      std::memcpy(c.bytes.data(), encoded.data(), size);
-      c.size = static_cast<uint8_t>(size);
-      chars_.push_back(c);
-      encoded.remove_prefix(size);
-    }
-    // Kinds may overlap (alnum and digits): each character once.
-    std::sort(chars_.begin(), chars_.end(), [](const Char& a, const Char& b) {
-      return a.size != b.size ? a.size < b.size : a.bytes < b.bytes;
-    });
-    chars_.erase(std::unique(chars_.begin(), chars_.end(),
-                             [](const Char& a, const Char& b) {
-                               return a.size == b.size && a.bytes == b.bytes;
-                             }),
-                 chars_.end());
-    for (const Char& c : chars_) {
-      longestChar_ = std::max<size_t>(longestChar_, c.size);
-      for (size_t n = c.size; n < fittingCount_.size(); ++n) ++fittingCount_[n];
-    }
-  }
-
   uint64_t key_;
-  std::vector<Char> chars_;
-  std::array<uint32_t, 5> fittingCount_{};
-  size_t longestChar_ = 1;
+  CharacterPool chars_;
   uint64_t min_ = 0;
   uint32_t lengths_ = 1;
   bool inBytes_ = false;

@@ -55,6 +55,8 @@ std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueCon
       return MakeChoiceWriter(item, context);
     case DT_RANDOM_STRING:
       return MakeRandomStringWriter(item, context);
+    case DT_PROBLEM_CHARS:
+      return MakeProblemCharWriter(item, context);
     default:
       return nullptr;
   }
