@@ -1,8 +1,11 @@
 // Times one generation run written through the real engine, for bench/run-bench.
-// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]
+// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH
+//                            [THREADS [PART PARTS [ITEMSET [OPTION=VALUE,...]]]]
 // THREADS 0 is one per core; PART of PARTS writes only that part of the records;
 // ITEMSET is "mixed" (ten items, the default), "japanese" (six columns) or
-// "values" (six items of the types after the seventeen).
+// "values" (six items of the types after the seventeen) or "fixed" (the six
+// Japanese columns with byte widths, for text with items); OPTION=VALUE pairs
+// are output options as a settings file names them (encoding=utf-8,line_end=lf).
 // Prints "<bytes> <seconds>" on stdout.
 #include <atomic>
 #include <chrono>
@@ -123,12 +126,27 @@ ItemTable ValueItems() {
   return items;
 }
 
+// The six Japanese columns, each with the width its longest value takes in
+// code page 932: every line 57 bytes.
+ItemTable FixedItems() {
+  ItemTable items = JapaneseItems();
+  const char* widths[] = {"width=9", "width=12", "width=8", "width=8", "width=10", "width=10"};
+  ItemTable fixed;
+  for (int32_t i = 0; i < items.Count(); ++i) {
+    ItemDef item = items.At(i);
+    item.params = ReadParamLine(item.nTypeNo, widths[i]).params;
+    fixed.Add(item);
+  }
+  return fixed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || argc > 9 || argc == 7) {
+  if (argc < 5 || argc > 10 || argc == 7) {
     std::fprintf(stderr,
-                 "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]\n",
+                 "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH "
+                 "[THREADS [PART PARTS [ITEMSET [OPTION=VALUE,...]]]]\n",
                  argv[0]);
     return 2;
   }
@@ -145,7 +163,17 @@ int main(int argc, char** argv) {
       setup.genType == GEN_TEXT_ITEMS) {
     setup.items = itemSet == "japanese" ? JapaneseItems()
                   : itemSet == "values" ? ValueItems()
+                  : itemSet == "fixed"  ? FixedItems()
                                         : MixedItems();
+  }
+  for (std::string_view pairs = argc > 9 ? argv[9] : ""; !pairs.empty();) {
+    const std::string_view pair = pairs.substr(0, pairs.find(','));
+    pairs.remove_prefix(std::min(pairs.size(), pair.size() + 1));
+    const size_t equals = pair.find('=');
+    if (!SetOptionValue(setup.options, pair.substr(0, equals), pair.substr(equals + 1))) {
+      std::fprintf(stderr, "unknown option %.*s\n", static_cast<int>(pair.size()), pair.data());
+      return 2;
+    }
   }
 
   QuietHost host;
