@@ -35,6 +35,10 @@ class TextPool {
   }
   size_t Size() const { return spans_.size(); }
 
+  // Asks the processor ahead of use for where text `index` lies, or for its first bytes.
+  void PrefetchSpan(uint32_t index) const { __builtin_prefetch(&spans_[index]); }
+  void PrefetchText(uint32_t index) const { __builtin_prefetch(base_ + spans_[index].begin); }
+
   // The same texts, index for index, converted from code page 932 into `encoding` (not
   // Cp932), in bytes the new pool owns. Throws std::runtime_error naming a text `encoding`
   // cannot hold.

@@ -14,5 +14,15 @@ std::unique_ptr<ValueWriter> MakeDateTimeRangeWriter(const ItemDef& item,
 std::unique_ptr<ValueWriter> MakeChoiceWriter(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeRandomStringWriter(const ItemDef& item,
                                                     const ValueContext& context);
+// 氏名 and its readings, 姓, 名.
+std::unique_ptr<ValueWriter> MakePersonNameWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeGenderWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeBirthDateWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeAgeWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeMailWriter(const ItemDef& item, const ValueContext& context);
+// 郵便番号（実在） to 住所（カナ）.
+std::unique_ptr<ValueWriter> MakeAddressWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeLandlineWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeMobileWriter(const ItemDef& item, const ValueContext& context);
 
 }  // namespace rowsmith
