@@ -85,6 +85,12 @@ inline ItemTable NewTypeItems() {
                 ItemWith(9, DT_PREFECTURE, "blank=5;name=pref")});
 }
 
+// A postal code of the tables (1000001) as the records write it: 100-0001.
+inline std::string PostalCodeText(uint32_t code) {
+  const std::string digits = std::to_string(10000000 + code);
+  return digits.substr(1, 3) + "-" + digits.substr(4);
+}
+
 // Every person and address type, in two groups of each, with blanks, the
 // parameters' other forms and unique e-mail addresses.
 inline ItemTable PeopleItems() {

@@ -143,10 +143,9 @@ std::set<std::string> PostalRowKeys() {
   std::set<std::string> keys;
   for (size_t i = 0; i < table.Size(); ++i) {
     const tables::PostalRow row = table.Row(i);
-    std::string code = std::to_string(10000000 + row.code).substr(1);  // seven digits
-    code.insert(3, "-");
-    keys.insert(code + " " + Utf8(table.PrefectureName(row.prefecture)) + " " + Utf8(row.city) +
-                " " + Utf8(row.town) + " " + Utf8(table.PrefectureKanaFull(row.prefecture)) +
+    keys.insert(testing::PostalCodeText(row.code) + " " +
+                Utf8(table.PrefectureName(row.prefecture)) + " " + Utf8(row.city) + " " +
+                Utf8(row.town) + " " + Utf8(table.PrefectureKanaFull(row.prefecture)) +
                 Utf8(row.cityKanaFull) + Utf8(row.townKanaFull) + " " +
                 Utf8(table.PrefectureKana(row.prefecture)) + Utf8(row.cityKana) +
                 Utf8(row.townKana));
