@@ -113,7 +113,7 @@ constexpr auto kFullWidthNameParams = WithCommon(std::array{NameSeparator("full"
 constexpr auto kHalfKanaNameParams = WithCommon(std::array{NameSeparator("half"), kGroup});
 constexpr auto kRomajiNameParams = WithCommon(std::array{
     ParamSpec{"order", ParamKind::Word, "順序", "given-family", 0, 0, kNameOrders,
-              "given-family: Taro Yamada"},
+              "given-family: Tarou Yamada"},
     ParamSpec{"case", ParamKind::Word, "大文字小文字", "as-is", 0, 0, kLetterCases,
               "as-is: as the name data spells it (Ichirou), upper: ICHIROU"},
     kGroup});

@@ -59,7 +59,8 @@ size_t CharLength(std::string_view text, Encoding encoding) {
 }
 
 std::string_view ByteOrderMark(Encoding encoding) {
-  return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view();
+  // An empty mark still points somewhere: callers copy it with memcpy.
+  return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view("");
 }
 
 }  // namespace rowsmith
