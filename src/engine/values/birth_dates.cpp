@@ -85,8 +85,6 @@ class BirthDateWriter final : public ValueWriter {
   DrawsAhead<int64_t, 1> ahead_;
 };
 
-static_assert(ValueWriter::kSlack >= DayTexts::kEntry);
-
 class AgeWriter final : public ValueWriter {
  public:
   AgeWriter(const ItemDef& item, const ValueContext& context) : birth_(item, context) {}

@@ -45,8 +45,6 @@ class RangeDraw {
   std::optional<UniquePermutation> unique_;
 };
 
-static_assert(ValueWriter::kSlack >= DayTexts::kEntry);
-
 class DateRangeWriter final : public ValueWriter {
  public:
   DateRangeWriter(const ItemDef& item, const ValueContext& context, const ParamValues& values)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/values/value_writer.h"
+
 namespace rowsmith {
 
 // Writes the date of `days` (from 1970-01-01) and returns the end.
@@ -15,8 +17,9 @@ char* FormatDate(char* at, int64_t days, bool separated);
 // that a date costs one copy instead of a calendar reckoning.
 class DayTexts {
  public:
-  // Bytes a date may touch at the place it is written.
+  // Bytes a date may touch at the place it is written: within a writer's slack.
   static constexpr size_t kEntry = 16;
+  static_assert(kEntry <= ValueWriter::kSlack);
 
   DayTexts(int64_t first, int64_t last, bool separated);
 

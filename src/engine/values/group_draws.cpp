@@ -40,12 +40,12 @@ uint64_t FacetKey(const ItemDef& item, const ValueContext& context, AddressFacet
   return OfFacet(GroupKey(item, context, StreamKind::Address), static_cast<uint64_t>(facet));
 }
 
-PersonDraw::PersonDraw(Encoding encoding, uint64_t key)
-    : names_(tables::Names(encoding)),
-      key_(key),
-      family_(names_.FamilyNames()),
-      male_(names_.GivenNames(tables::Gender::Male)),
-      female_(names_.GivenNames(tables::Gender::Female)) {}
+PersonDraw::PersonDraw(Encoding encoding, uint64_t key) : key_(key) {
+  const tables::NameTable& names = tables::Names(encoding);
+  family_ = names.FamilyNames();
+  male_ = names.GivenNames(tables::Gender::Male);
+  female_ = names.GivenNames(tables::Gender::Female);
+}
 
 size_t PersonDraw::LongestFamily(Reading reading) const {
   return LongestOf(family_, reading);

@@ -97,7 +97,6 @@ class PersonDraw {
     return ahead_.Ahead(0);
   }
 
-  const tables::NameTable& Names() const { return names_; }
   // The most bytes of a reading of the family names, and of the given names of either gender.
   size_t LongestFamily(Reading reading) const;
   size_t LongestGiven(Reading reading) const;
@@ -127,7 +126,6 @@ class PersonDraw {
     }
   }
 
-  const tables::NameTable& names_;
   uint64_t key_;
   std::span<const tables::NameEntry> family_, male_, female_;
   DrawsAhead<Person, 2> ahead_;
