@@ -1,9 +1,11 @@
 // Times one generation run written through the real engine, for bench/run-bench.
-// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]
+// Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET
+//        [ENCODING]]]]
 // THREADS 0 is one per core; PART of PARTS writes only that part of the records;
 // ITEMSET is "mixed" (ten items, the default), "japanese" (six columns),
 // "values" (six items of the types after the seventeen) or "people" (seven
-// columns of a person and an address, as bench/faker writes them).
+// columns of a person and an address, as bench/faker writes them); ENCODING is
+// an output encoding as --encoding takes it (cp932, the default, utf-8 ...).
 // Prints "<bytes> <seconds>" on stdout.
 #include <atomic>
 #include <chrono>
@@ -14,6 +16,7 @@
 #include "engine/byte_sink.h"
 #include "engine/generation_run.h"
 #include "model/data_type.h"
+#include "model/output_options.h"
 #include "model/param_check.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
@@ -145,9 +148,10 @@ ItemTable PeopleItems() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || argc > 9 || argc == 7) {
+  if (argc < 5 || argc > 10 || argc == 7) {
     std::fprintf(stderr,
-                 "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET]]]\n",
+                 "usage: %s GENTYPE ITEMS RECORDS OUTPUT_PATH [THREADS [PART PARTS [ITEMSET "
+                 "[ENCODING]]]]\n",
                  argv[0]);
     return 2;
   }
@@ -160,6 +164,10 @@ int main(int argc, char** argv) {
   setup.itemCountText = argv[2];
   setup.recordCountText = argv[3];
   setup.outputNameText = argv[4];
+  if (argc > 9 && !SetOptionValue(setup.options, "encoding", argv[9])) {
+    std::fprintf(stderr, "unknown encoding %s\n", argv[9]);
+    return 2;
+  }
   if (setup.genType == GEN_CSV_QUOTED || setup.genType == GEN_CSV_BARE ||
       setup.genType == GEN_TEXT_ITEMS) {
     setup.items = itemSet == "japanese" ? JapaneseItems()
