@@ -88,7 +88,8 @@ constexpr auto kRandomStringParams = WithCommon(std::array{
 // People and addresses.
 constexpr ParamSpec kGroup{kGroupKey, ParamKind::Integer, "グループ（同じ番号は同じ人・住所）", "1", 1, 9,
                            {}, "items of one group in a record name the same person or address"};
-constexpr ParamSpec kHyphen{"hyphen", ParamKind::Flag, "ハイフンを入れる", "1", 0, 1};
+constexpr ParamSpec kHyphen{"hyphen", ParamKind::Flag, "ハイフンを入れる", "1", 0, 1, {},
+                            "0: the digits alone"};
 constexpr std::array<std::string_view, 3> kSeparators{"full", "half", "none"};
 constexpr std::array<std::string_view, 2> kNameOrders{"given-family", "family-given"};
 constexpr std::array<std::string_view, 2> kLetterCases{"as-is", "upper"};
