@@ -65,7 +65,8 @@ class BirthDays {
   uint32_t span_ = 1;
 };
 
-class BirthDateWriter final : public ValueWriter {
+// Alone on its cache lines, as the group draws are: its ring is written at every record.
+class alignas(kCacheLine) BirthDateWriter final : public ValueWriter {
  public:
   BirthDateWriter(const ItemDef& item, const ValueContext& context)
       : birth_(item, context),

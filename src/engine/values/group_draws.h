@@ -39,6 +39,12 @@ uint64_t FacetKey(const ItemDef& item, const ValueContext& context, AddressFacet
 // How many records ahead of the one being written each step of fetching starts.
 inline constexpr uint64_t kFetchAhead = 4;
 
+// The draws below are written at every record. The record builders of a run
+// are made one after another by one thread, so their objects lie side by
+// side: each draw takes whole cache lines of its own, lest the builders'
+// threads fight over a line that both write.
+inline constexpr size_t kCacheLine = 64;
+
 // The draws of the record being written and of the records up to kSteps steps
 // of kFetchAhead ahead of it, each made once while records go one by one.
 template <typename Value, uint64_t kSteps>
@@ -81,7 +87,7 @@ struct Person {
 // The gender first, half and half, then the family name and a given name of
 // that gender: drawing from all given names would make four people in five
 // women, as the name data holds.
-class PersonDraw {
+class alignas(kCacheLine) PersonDraw {
  public:
   using Reading = std::string_view tables::NameEntry::*;
 
@@ -133,7 +139,7 @@ class PersonDraw {
 
 // A postal-code row drawn uniformly over the rows, so that prefectures come
 // in proportion to their rows.
-class AddressDraw {
+class alignas(kCacheLine) AddressDraw {
  public:
   // The rows in `encoding`; `key` is the group's row facet.
   AddressDraw(Encoding encoding, uint64_t key);
