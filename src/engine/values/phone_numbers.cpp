@@ -6,9 +6,9 @@
 // 1 a service number); hyphens after the area code and the exchange. A mobile
 // number is 070, 080 or 090 and eight digits, the first of them 1 to 9.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "engine/values/families.h"
@@ -21,45 +21,38 @@
 namespace rowsmith {
 namespace {
 
-constexpr size_t kDigits = 10;  // of a landline number, with its leading 0
-
-// 0312345678 as 03-1234-5678: the area code, the exchange and four digits.
-// `digits` can be read 8 bytes past each part, and `at` has room for 8 bytes
-// past the end: parts are copied as words of one size.
-char* WithHyphens(const char* digits, size_t areaCodeLength, size_t exchangeLength, bool hyphens,
-                  char* at) {
-  std::memcpy(at, digits, 8);
-  at += areaCodeLength;
-  *at = '-';
-  at += hyphens ? 1 : 0;
-  std::memcpy(at, digits + areaCodeLength, 8);
-  at += exchangeLength;
-  *at = '-';
-  at += hyphens ? 1 : 0;
-  std::memcpy(at, digits + areaCodeLength + exchangeLength, 4);
-  return at + 4;
-}
+constexpr size_t kDigits = 10;      // of a landline number, with its leading 0
+constexpr size_t kExchangeEnd = 6;  // the area code and the exchange have six digits
 
 // The numbers of a prefecture's blocks, counted one after the other. A guide
 // of at most 256 entries, one for each equal stretch of the count, names the
 // block where each stretch starts, so that finding a number's block takes a
-// look or two instead of a search.
+// look or two instead of a search. A block's fixed digits are made into text
+// once, with the hyphens among and right after them; a number adds its free
+// digits.
 class PrefectureNumbers {
  public:
-  explicit PrefectureNumbers(int prefecture) {
+  PrefectureNumbers(int prefecture, bool hyphens) {
     for (const tables::LandlineBlock& block : tables::LandlineBlocks(prefecture)) {
       const size_t fixed = block.leadingDigits.size();
       const size_t areaCode = block.areaCodeLength;
       if (fixed > areaCode && block.leadingDigits[areaCode] < '2') continue;
-      uint64_t free = 1;
-      for (size_t d = fixed; d < kDigits; ++d) free *= 10;
-      uint64_t first = std::stoull(std::string(block.leadingDigits)) * free;
-      uint64_t count = free;
+      uint64_t count = 1;
+      for (size_t d = fixed; d < kDigits; ++d) count *= 10;
+      Block made{total_, 0, {}, 0, 0, 0, 0};
       if (fixed == areaCode) {  // the exchange's first digit is free: 2 to 9
-        first += free / 10 * 2;
-        count = free / 10 * 8;
+        made.base = count / 10 * 2;
+        count = count / 10 * 8;
       }
-      blocks_.push_back({total_, first, block.areaCodeLength});
+      for (size_t d = 0; d < fixed; ++d) {
+        made.text[made.textSize++] = block.leadingDigits[d];
+        if (hyphens && (d + 1 == areaCode || d + 1 == kExchangeEnd))
+          made.text[made.textSize++] = '-';
+      }
+      made.exchangeDigits = static_cast<uint8_t>(fixed < kExchangeEnd ? kExchangeEnd - fixed : 0);
+      made.hyphen = hyphens && made.exchangeDigits > 0 ? 1 : 0;
+      made.lastDigits = static_cast<uint8_t>(std::min<size_t>(4, kDigits - fixed));
+      blocks_.push_back(made);
       total_ += count;
     }
     if (total_ == 0) std::abort();  // the tables give every prefecture such blocks
@@ -71,20 +64,35 @@ class PrefectureNumbers {
 
   uint64_t Count() const { return total_; }
 
-  // Number `index` (below Count()) as its ten digits; returns its area code's length.
-  size_t Digits(uint64_t index, char* digits) const {
+  // Writes number `index` (below Count()) and returns its end; `at` has room
+  // for 16 bytes.
+  char* Write(uint64_t index, char* at) const {
     const Block& block = blocks_[BlockOf(index, guide_[index >> shift_])];
-    WriteDecimalDigits(digits, block.first + (index - block.start), static_cast<int>(kDigits));
-    return block.areaCodeLength;
+    std::memcpy(at, block.text.data(), block.text.size());
+    at += block.textSize;
+    auto free = static_cast<uint32_t>(block.base + (index - block.start));
+    if (block.exchangeDigits > 0) {
+      WriteDecimalDigits(at, free / 10000, block.exchangeDigits);
+      at += block.exchangeDigits;
+      *at = '-';
+      at += block.hyphen;
+      free %= 10000;
+    }
+    WriteDecimalDigits(at, free, block.lastDigits);
+    return at + block.lastDigits;
   }
 
  private:
   static constexpr uint64_t kGuideSize = 256;
 
   struct Block {
-    uint64_t start;  // the count of numbers before this block's first
-    uint64_t first;  // the block's first number
-    size_t areaCodeLength;
+    uint64_t start;             // the count of numbers before this block's first
+    uint64_t base;              // the free digits of the block's first number
+    std::array<char, 16> text;  // the fixed digits and their hyphens
+    size_t textSize;
+    uint8_t exchangeDigits;  // free digits of the exchange
+    uint8_t hyphen;          // 1 when a hyphen follows them
+    uint8_t lastDigits;      // free digits of the last four
   };
 
   // The block of number `index`, looked for from block `from` on.
@@ -106,7 +114,7 @@ class LandlineWriter final : public ValueWriter {
         key_(FacetKey(item, context, AddressFacet::Landline)),
         hyphens_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {
     for (int prefecture = 1; prefecture <= tables::kPrefectureCount; ++prefecture) {
-      prefectures_.emplace_back(prefecture);
+      prefectures_.emplace_back(prefecture, hyphens_);
     }
   }
 
@@ -114,9 +122,7 @@ class LandlineWriter final : public ValueWriter {
 
   char* Write(uint64_t record, char* at) override {
     const PrefectureNumbers& numbers = prefectures_[address_.At(record).prefecture - 1u];
-    char digits[kDigits + 8] = {};
-    const size_t areaCode = numbers.Digits(Draws(key_, record).Below(numbers.Count()), digits);
-    return WithHyphens(digits, areaCode, kDigits - 4 - areaCode, hyphens_, at);
+    return numbers.Write(Draws(key_, record).Below(numbers.Count()), at);
   }
 
  private:
@@ -136,12 +142,19 @@ class MobileWriter final : public ValueWriter {
 
   char* Write(uint64_t record, char* at) override {
     Draws draws(key_, record);
-    char digits[11 + 8] = {'0', static_cast<char>('7' + draws.Below32(3)), '0'};  // 070 080 090
-    WriteDecimalDigits(digits + 3, kFirstSubscriber + draws.Below32(kSubscribers), 8);
-    return WithHyphens(digits, 3, 4, hyphens_, at);
+    std::memcpy(at, kPrefixes[draws.Below32(3)], 4);  // 070- 080- 090-
+    at += hyphens_ ? 4 : 3;
+    const uint32_t subscriber = kFirstSubscriber + draws.Below32(kSubscribers);
+    WriteDecimalDigits(at, subscriber / 10000, 4);
+    at += 4;
+    *at = '-';
+    at += hyphens_ ? 1 : 0;
+    WriteDecimalDigits(at, subscriber % 10000, 4);
+    return at + 4;
   }
 
  private:
+  static constexpr char kPrefixes[3][5] = {"070-", "080-", "090-"};
   static constexpr uint32_t kFirstSubscriber = 10000000;  // the first digit is 1 to 9
   static constexpr uint32_t kSubscribers = 90000000;
 
