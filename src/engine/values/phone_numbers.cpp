@@ -46,8 +46,9 @@ class PrefectureNumbers {
       }
       for (size_t d = 0; d < fixed; ++d) {
         made.text[made.textSize++] = block.leadingDigits[d];
-        if (hyphens && (d + 1 == areaCode || d + 1 == kExchangeEnd))
+        if (hyphens && (d + 1 == areaCode || d + 1 == kExchangeEnd)) {
           made.text[made.textSize++] = '-';
+        }
       }
       made.exchangeDigits = static_cast<uint8_t>(fixed < kExchangeEnd ? kExchangeEnd - fixed : 0);
       made.hyphen = hyphens && made.exchangeDigits > 0 ? 1 : 0;
