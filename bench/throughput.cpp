@@ -2,10 +2,11 @@
 // Usage: rowsmith-throughput GENTYPE ITEMS RECORDS OUTPUT_PATH
 //                            [THREADS [PART PARTS [ITEMSET [OPTION=VALUE,...]]]]
 // THREADS 0 is one per core; PART of PARTS writes only that part of the records;
-// ITEMSET is "mixed" (ten items, the default), "japanese" (six columns) or
-// "values" (six items of the types after the seventeen) or "fixed" (the six
-// Japanese columns with byte widths, for text with items); OPTION=VALUE pairs
-// are output options as a settings file names them (encoding=utf-8,line_end=lf).
+// ITEMSET is "mixed" (ten items, the default), "japanese" (six columns),
+// "values" (six items of the types after the seventeen), "fixed" (the six
+// Japanese columns with byte widths, for text with items) or "people" (seven
+// columns of a person and an address, as bench/faker writes them); OPTION=VALUE
+// pairs are output options as a settings file names them (encoding=utf-8,line_end=lf).
 // Prints "<bytes> <seconds>" on stdout.
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "engine/byte_sink.h"
 #include "engine/generation_run.h"
 #include "model/data_type.h"
+#include "model/output_options.h"
 #include "model/param_check.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
@@ -103,18 +105,8 @@ ItemTable JapaneseItems() {
   return items;
 }
 
-// Six items of the types after the seventeen: 整数 unique, 小数, 日付（範囲）
-// and ランダム文字列 of 10 to 20 characters with blanks of 10 %, 選択肢 with
-// weights, 日時（範囲）.
-ItemTable ValueItems() {
-  const std::pair<int32_t, const char*> lines[] = {
-      {DT_INTEGER, "min=1;max=100000000;unique=1"},
-      {DT_DECIMAL, "min=-1000;max=1000;scale=2"},
-      {DT_DATE_RANGE, "from=2000-01-01;to=2030-12-31;blank=10"},
-      {DT_CHOICE, "choices=東京|大阪|名古屋|福岡;weights=4|3|2|1"},
-      {DT_RANDOM_STRING, "min=10;max=20;blank=10"},
-      {DT_DATETIME_RANGE, ""},
-  };
+// Items of the types after the seventeen, numbered from 1, with their parameter lines.
+ItemTable ItemsWith(std::initializer_list<std::pair<int32_t, const char*>> lines) {
   ItemTable items;
   int32_t itemNo = 1;
   for (const auto& [type, line] : lines) {
@@ -138,6 +130,34 @@ ItemTable FixedItems() {
     fixed.Add(item);
   }
   return fixed;
+}
+
+// Six items of the types after the seventeen: 整数 unique, 小数, 日付（範囲）
+// and ランダム文字列 of 10 to 20 characters with blanks of 10 %, 選択肢 with
+// weights, 日時（範囲）.
+ItemTable ValueItems() {
+  return ItemsWith({
+      {DT_INTEGER, "min=1;max=100000000;unique=1"},
+      {DT_DECIMAL, "min=-1000;max=1000;scale=2"},
+      {DT_DATE_RANGE, "from=2000-01-01;to=2030-12-31;blank=10"},
+      {DT_CHOICE, "choices=東京|大阪|名古屋|福岡;weights=4|3|2|1"},
+      {DT_RANDOM_STRING, "min=10;max=20;blank=10"},
+      {DT_DATETIME_RANGE, ""},
+  });
+}
+
+// The columns of bench/faker/people.mjs: 氏名, 氏名（カタカナ）, 郵便番号（実在）,
+// 住所, 電話番号（固定）, 生年月日 for ages 18 to 80 and メールアドレス.
+ItemTable PeopleItems() {
+  return ItemsWith({
+      {DT_FULL_NAME, ""},
+      {DT_NAME_KATAKANA, ""},
+      {DT_REAL_POSTAL_CODE, ""},
+      {DT_ADDRESS, ""},
+      {DT_LANDLINE, ""},
+      {DT_BIRTH_DATE, "min_age=18;max_age=80"},
+      {DT_MAIL_ADDRESS, ""},
+  });
 }
 
 }  // namespace
@@ -164,6 +184,7 @@ int main(int argc, char** argv) {
     setup.items = itemSet == "japanese" ? JapaneseItems()
                   : itemSet == "values" ? ValueItems()
                   : itemSet == "fixed"  ? FixedItems()
+                  : itemSet == "people" ? PeopleItems()
                                         : MixedItems();
   }
   for (std::string_view pairs = argc > 9 ? argv[9] : ""; !pairs.empty();) {

@@ -71,9 +71,11 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
 
 FieldValueGenerator::FieldValueGenerator(const ItemTable& items, const Clock& clock,
                                          const ValueContext& values)
-    : dates_(clock) {
+    : dates_(clock), groups_(std::make_unique<GroupDraws>(values)) {
+  ValueContext shared = values;
+  shared.groups = groups_.get();
   prepared_.reserve(static_cast<size_t>(items.Count()));
-  for (int32_t i = 0; i < items.Count(); ++i) prepared_.push_back(Prepare(items.At(i), values));
+  for (int32_t i = 0; i < items.Count(); ++i) prepared_.push_back(Prepare(items.At(i), shared));
 }
 
 FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,

@@ -11,6 +11,7 @@
 #include "engine/date_time_texts.h"
 #include "engine/decimal_digits.h"
 #include "engine/values/character_pool.h"
+#include "engine/values/group_draws.h"
 #include "engine/values/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
@@ -123,6 +124,7 @@ class FieldValueGenerator {
   const char* RecordDigitsOf(uint64_t recordNo);
 
   DateTimeTexts dates_;
+  std::unique_ptr<GroupDraws> groups_;  // before the writers that use it
   RecordDigits recordDigits_;
   uint64_t digitsRecord_ = 0;       // the record recordDigits_ holds
   std::string texts_;               // every item's texts, padded

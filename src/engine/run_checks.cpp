@@ -1,5 +1,7 @@
 #include "engine/run_checks.h"
 
+#include <map>
+
 #include "engine/column_plan.h"
 #include "engine/size_estimate.h"
 #include "engine/values/value_writer.h"
@@ -81,21 +83,47 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
   return std::nullopt;
 }
 
+// 生年月日 and 年齢 of one group write one birth date: the first of them sets
+// the group's ages, and a later one with other ages is refused.
+class GroupAges {
+ public:
+  std::optional<ParamProblem> Check(const ItemDef& item) {
+    if (item.nTypeNo != DT_BIRTH_DATE && item.nTypeNo != DT_AGE) return std::nullopt;
+    const ParamValues values(item.nTypeNo, item.params);
+    const Ages ages{values.Integer("min_age"), values.Integer("max_age"), item.nItemNo};
+    const auto [first, added] = groups_.emplace(values.Integer(kGroupKey), ages);
+    if (added) return std::nullopt;
+    const Ages& set = first->second;
+    if (ages.youngest == set.youngest && ages.oldest == set.oldest) return std::nullopt;
+    return ParamProblem{ParamProblem::AgeRangeDiffers,
+                        ages.youngest != set.youngest ? "min_age" : "max_age",
+                        std::to_string(set.itemNo)};
+  }
+
+ private:
+  struct Ages {
+    int64_t youngest, oldest;
+    int32_t itemNo;
+  };
+  std::map<int64_t, Ages> groups_;
+};
+
 // The items a run writes, checked as a settings file and the item dialog check
 // them, and for what this run needs of them: enough unique values for every
 // record of the whole run, widths only in text, numbers that fit their width,
-// texts the output encoding can hold.
+// texts the output encoding can hold, one age range in each group.
 std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns) {
   if (setup.genType != GEN_CSV_QUOTED && setup.genType != GEN_CSV_BARE &&
       setup.genType != GEN_TEXT_ITEMS) {
     return std::nullopt;
   }
+  GroupAges ages;
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);
     if (item.inertType) continue;
-    if (auto problem = CheckItemForRun(item, setup, records)) {
-      return DescribeParamProblem(item, *problem);
-    }
+    std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records);
+    if (!problem) problem = ages.Check(item);
+    if (problem) return DescribeParamProblem(item, *problem);
   }
   return std::nullopt;
 }

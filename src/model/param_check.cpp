@@ -162,6 +162,12 @@ std::optional<ParamProblem> CheckTogether(int32_t typeCode, const ParamValues& v
         return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
       }
       break;
+    case DT_BIRTH_DATE:
+    case DT_AGE:
+      if (values.Integer("min_age") > values.Integer("max_age")) {
+        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min_age"), "max_age");
+      }
+      break;
     default:
       break;
   }
@@ -240,6 +246,8 @@ std::string KindDetail(const ParamProblem& problem) {
     }
     case ParamProblem::NotInEncoding:
       return "文字コード" + problem.detail + "で表せない文字があります。";
+    case ParamProblem::AgeRangeDiffers:
+      return "同じグループの項目番号" + problem.detail + "と年齢の範囲が違います。";
     case ParamProblem::TooFewUnique: {
       const size_t space = problem.detail.find(' ');
       return "範囲には重複しない値が" + WithCommas(problem.detail.substr(0, space)) +

@@ -36,6 +36,8 @@ struct ParamProblem {
     WidthInCsv,     // a width in a CSV mode
     NumberTooWide,  // a number's longest value passes its width; detail: "longest width"
     NotInEncoding,  // a text the output encoding cannot hold; detail: the encoding's name
+    AgeRangeDiffers,  // 生年月日 and 年齢 of one group with other ages; detail: the other item's
+                      // number
   } kind;
   std::string key;     // the key at fault (ASCII), empty for the item's own text;
                        // for LineSyntax the pair as written

@@ -105,6 +105,69 @@ constexpr auto kProblemCharParams = WithCommon(std::array{
     ParamSpec{"boundary", ParamKind::Flag, "境界の長さ（min、max、max-1、max+1の順）", "0", 0, 1, {},
               "1: lengths exactly min, max, max-1 and max+1 in turn"}});
 
+// People and addresses.
+constexpr ParamSpec kGroup{kGroupKey, ParamKind::Integer, "グループ（同じ番号は同じ人・住所）", "1", 1, 9,
+                           {}, "items of one group in a record name the same person or address"};
+constexpr ParamSpec kHyphen{"hyphen", ParamKind::Flag, "ハイフンを入れる", "1", 0, 1, {},
+                            "0: the digits alone"};
+constexpr std::array<std::string_view, 3> kSeparators{"full", "half", "none"};
+constexpr std::array<std::string_view, 2> kNameOrders{"given-family", "family-given"};
+constexpr std::array<std::string_view, 2> kLetterCases{"as-is", "upper"};
+constexpr std::array<std::string_view, 3> kGenderForms{"kanji", "digit", "letter"};
+constexpr std::array<std::string_view, 6> kMailDomains{
+    "example.com", "example.net", "example.org", "example.jp", "example.co.jp", "example.ne.jp"};
+constexpr std::array<std::string_view, 2> kBlockForms{"kanji", "digits"};
+constexpr std::array<std::string_view, 2> kKanaWidths{"full", "half"};
+
+constexpr ParamSpec NameSeparator(std::string_view defaultValue) {
+  return ParamSpec{"sep", ParamKind::Word, "姓と名の区切り", defaultValue, 0, 0, kSeparators,
+                   "full: a full-width space, half: a half-width space, none"};
+}
+// The age range of a group's birth dates and ages; items of one group must agree.
+constexpr ParamSpec kMinAge{"min_age", ParamKind::Integer, "最小年齢", "18", 0, 120, {},
+                            "at the run's moment; 生年月日 and 年齢 of one group must agree"};
+constexpr ParamSpec kMaxAge{"max_age", ParamKind::Integer, "最大年齢", "80", 0, 120, {},
+                            "at the run's moment; 生年月日 and 年齢 of one group must agree"};
+
+// Names and addresses may take a problem character.
+constexpr auto kGroupTextParams = WithCommon(std::array{kGroup, kInject, kInjectSet});
+constexpr auto kFullWidthNameParams =
+    WithCommon(std::array{NameSeparator("full"), kGroup, kInject, kInjectSet});
+constexpr auto kHalfKanaNameParams =
+    WithCommon(std::array{NameSeparator("half"), kGroup, kInject, kInjectSet});
+constexpr auto kRomajiNameParams = WithCommon(std::array{
+    ParamSpec{"order", ParamKind::Word, "順序", "given-family", 0, 0, kNameOrders,
+              "given-family: Tarou Yamada"},
+    ParamSpec{"case", ParamKind::Word, "大文字小文字", "as-is", 0, 0, kLetterCases,
+              "as-is: as the name data spells it (Ichirou), upper: ICHIROU"},
+    kGroup, kInject, kInjectSet});
+constexpr auto kGenderParams = WithCommon(std::array{
+    ParamSpec{"form", ParamKind::Word, "表記", "kanji", 0, 0, kGenderForms,
+              "kanji: 男/女, digit: 1/2, letter: M/F"},
+    kGroup});
+constexpr auto kBirthDateParams = WithCommon(std::array{
+    kMinAge, kMaxAge, ParamSpec{"layout", ParamKind::Word, "書式", "YYYY/MM/DD", 0, 0, kDateLayouts},
+    kGroup});
+constexpr auto kAgeParams = WithCommon(std::array{kMinAge, kMaxAge, kGroup});
+constexpr auto kMailParams = WithCommon(std::array{
+    ParamSpec{"domains", ParamKind::WordList, "ドメイン",
+              "example.com|example.net|example.org|example.jp|example.co.jp|example.ne.jp", 0, 0,
+              kMailDomains, "domains reserved for examples, one drawn per address"},
+    ParamSpec{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
+              "1: a number made from the record number, so no address repeats"},
+    kGroup});
+constexpr auto kHyphenParams = WithCommon(std::array{kHyphen, kGroup});
+constexpr auto kAddressParams = WithCommon(std::array{
+    ParamSpec{"numbers", ParamKind::Word, "番地の表記", "kanji", 0, 0, kBlockForms,
+              "kanji: １丁目２番３号, digits: 1-2-3"},
+    ParamSpec{"building", ParamKind::Percent, "建物名の割合（%）", "30", 0, 0, {},
+              "addresses with a building and room number"},
+    kGroup, kInject, kInjectSet});
+constexpr auto kAddressKanaParams = WithCommon(std::array{
+    ParamSpec{"kana", ParamKind::Word, "カナ", "full", 0, 0, kKanaWidths,
+              "full: full-width katakana, half: half-width as Japan Post gives it"},
+    kGroup, kInject, kInjectSet});
+
 constexpr std::array kTypes{
     TypeInfo{1, "連番", kCommonParams, "serial number (data length, initial value, increment)"},
     TypeInfo{2, "連番(固定長)", kCommonParams, "serial number zero-padded to the data length"},
@@ -134,6 +197,36 @@ constexpr std::array kTypes{
     TypeInfo{DT_PROBLEM_CHARS, "問題文字", kProblemCharParams,
              "characters that break Japanese systems (0x5C second bytes, half-width kana, "
              "NEC and IBM rows, JIS X 0213, beyond the BMP, wave dashes)"},
+    TypeInfo{DT_FULL_NAME, "氏名", kFullWidthNameParams, "a person's name in kanji: 山田　太郎"},
+    TypeInfo{DT_NAME_HIRAGANA, "氏名（ひらがな）", kFullWidthNameParams,
+             "the reading of the name in hiragana: やまだ　たろう"},
+    TypeInfo{DT_NAME_KATAKANA, "氏名（カタカナ）", kFullWidthNameParams,
+             "the reading of the name in katakana: ヤマダ　タロウ"},
+    TypeInfo{DT_NAME_HALF_KANA, "氏名（半角カナ）", kHalfKanaNameParams,
+             "the reading of the name in half-width katakana: ﾔﾏﾀﾞ ﾀﾛｳ"},
+    TypeInfo{DT_NAME_ROMAJI, "氏名（ローマ字）", kRomajiNameParams,
+             "the name in romaji: Tarou Yamada"},
+    TypeInfo{DT_FAMILY_NAME, "姓", kGroupTextParams, "the family name in kanji"},
+    TypeInfo{DT_GIVEN_NAME, "名", kGroupTextParams, "the given name in kanji"},
+    TypeInfo{DT_GENDER, "性別", kGenderParams, "the person's gender, half and half"},
+    TypeInfo{DT_BIRTH_DATE, "生年月日", kBirthDateParams,
+             "a birth date for an age between min_age and max_age"},
+    TypeInfo{DT_AGE, "年齢", kAgeParams, "the age in completed years of the birth date"},
+    TypeInfo{DT_MAIL_ADDRESS, "メールアドレス", kMailParams,
+             "given.family[number]@domain from the romaji of the name"},
+    TypeInfo{DT_REAL_POSTAL_CODE, "郵便番号（実在）", kHyphenParams,
+             "a real postal code: 100-0001 (1000001 with hyphen=0)"},
+    TypeInfo{DT_ADDRESS_PREFECTURE, "都道府県（住所）", kGroupTextParams,
+             "the prefecture of the postal code"},
+    TypeInfo{DT_CITY, "市区町村", kGroupTextParams, "the city, ward, town or village of the postal code"},
+    TypeInfo{DT_TOWN, "町域", kGroupTextParams, "the town of the postal code (may be empty)"},
+    TypeInfo{DT_ADDRESS, "住所", kAddressParams,
+             "prefecture, city, town and block numbers, sometimes a building and room"},
+    TypeInfo{DT_ADDRESS_KANA, "住所（カナ）", kAddressKanaParams,
+             "the reading of prefecture, city and town"},
+    TypeInfo{DT_LANDLINE, "電話番号（固定）", kHyphenParams,
+             "a landline number whose area code belongs to the address's prefecture"},
+    TypeInfo{DT_MOBILE, "携帯電話番号", kHyphenParams, "a mobile number: 090-1234-5678"},
 };
 // clang-format on
 
@@ -151,7 +244,7 @@ bool IsCommonParam(std::string_view key) {
 }
 
 bool IsNumberType(int32_t code) {
-  return code == 1 || code == 2 || code == DT_INTEGER || code == DT_DECIMAL;
+  return code == 1 || code == 2 || code == DT_INTEGER || code == DT_DECIMAL || code == DT_AGE;
 }
 
 std::span<const TypeInfo> TypeCatalogue() {

@@ -50,6 +50,27 @@ enum NewDataType : int32_t {
   DT_DATETIME_RANGE = 21,
   DT_CHOICE = 22,
   DT_RANDOM_STRING = 23,
+  // People: every item of a group (key `group`) names the same person.
+  DT_FULL_NAME = 24,
+  DT_NAME_HIRAGANA = 25,
+  DT_NAME_KATAKANA = 26,
+  DT_NAME_HALF_KANA = 27,
+  DT_NAME_ROMAJI = 28,
+  DT_FAMILY_NAME = 29,
+  DT_GIVEN_NAME = 30,
+  DT_GENDER = 31,
+  DT_BIRTH_DATE = 32,
+  DT_AGE = 33,
+  DT_MAIL_ADDRESS = 34,
+  // Addresses: every item of a group names the same postal-code row.
+  DT_REAL_POSTAL_CODE = 35,
+  DT_ADDRESS_PREFECTURE = 36,
+  DT_CITY = 37,
+  DT_TOWN = 38,
+  DT_ADDRESS = 39,
+  DT_ADDRESS_KANA = 40,
+  DT_LANDLINE = 41,  // of the address's prefecture: an address item
+  DT_MOBILE = 42,    // a person item
   DT_PROBLEM_CHARS = 43,
 };
 
@@ -78,6 +99,16 @@ inline constexpr std::string_view kUniqueKey = "unique";
 inline constexpr std::string_view kWidthKey = "width";
 inline constexpr std::string_view kAlignKey = "align";
 inline constexpr std::string_view kPadKey = "pad";
+// Person and address items: which person or address of the record.
+inline constexpr std::string_view kGroupKey = "group";
+
+// The types whose items share a person, and those that share an address, by group.
+inline constexpr bool IsPersonType(int64_t code) {
+  return (code >= DT_FULL_NAME && code <= DT_MAIL_ADDRESS) || code == DT_MOBILE;
+}
+inline constexpr bool IsAddressType(int64_t code) {
+  return code >= DT_REAL_POSTAL_CODE && code <= DT_LANDLINE;
+}
 // A character of a value replaced by a problem character, with this chance.
 inline constexpr std::string_view kInjectKey = "inject";
 inline constexpr std::string_view kInjectSetKey = "inject_set";

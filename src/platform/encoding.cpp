@@ -3,9 +3,8 @@
 #include "platform/iconv_convert.h"
 
 namespace rowsmith {
-namespace {
 
-const char* IconvName(Encoding encoding) {
+const char* IconvCharsetName(Encoding encoding) {
   switch (encoding) {
     case Encoding::Cp932:
       return "CP932";
@@ -18,15 +17,13 @@ const char* IconvName(Encoding encoding) {
   return "CP932";
 }
 
-}  // namespace
-
 std::optional<std::string> FromCp932(std::string_view cp932, Encoding encoding) {
   if (encoding == Encoding::Cp932) {
     // Checked all the same, so that every encoding refuses the same bytes.
     if (!IconvConvert("UTF-8", "CP932", cp932, false)) return std::nullopt;
     return std::string(cp932);
   }
-  return IconvConvert(IconvName(encoding), "CP932", cp932, false);
+  return IconvConvert(IconvCharsetName(encoding), "CP932", cp932, false);
 }
 
 std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
@@ -34,9 +31,10 @@ std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
     if (!IconvConvert("UTF-8", "UTF-8", utf8, false)) return std::nullopt;
     return std::string(utf8);
   }
-  std::optional<std::string> converted = IconvConvert(IconvName(encoding), "UTF-8", utf8, false);
+  std::optional<std::string> converted =
+      IconvConvert(IconvCharsetName(encoding), "UTF-8", utf8, false);
   // glibc folds a few characters onto look-alikes: only an exact round trip counts.
-  if (!converted || IconvConvert("UTF-8", IconvName(encoding), *converted, false) != utf8) {
+  if (!converted || IconvConvert("UTF-8", IconvCharsetName(encoding), *converted, false) != utf8) {
     return std::nullopt;
   }
   return converted;
@@ -65,7 +63,8 @@ size_t CharLength(std::string_view text, Encoding encoding) {
 }
 
 std::string_view ByteOrderMark(Encoding encoding) {
-  return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view();
+  // An empty mark still points somewhere: callers copy it with memcpy.
+  return encoding == Encoding::Utf8Bom ? std::string_view("\xEF\xBB\xBF") : std::string_view("");
 }
 
 }  // namespace rowsmith

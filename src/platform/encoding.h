@@ -30,6 +30,9 @@ std::string ToUtf8Lossy(std::string_view bytes, Encoding encoding);
 // 1 to 4. A byte that starts no character counts as one.
 size_t CharLength(std::string_view text, Encoding encoding);
 
+// The name of `encoding` among glibc's iconv character sets.
+const char* IconvCharsetName(Encoding encoding);
+
 // The byte-order mark a file in `encoding` starts with; empty for all but Utf8Bom.
 std::string_view ByteOrderMark(Encoding encoding);
 

@@ -1,7 +1,10 @@
 #include "tables/embedded_data.h"
 
-// Each file goes into read-only data between two symbols. The hash of the committed files is
-// part of this source's text, so a compiler cache cannot hand back an object with older data.
+#include "tables/text_pool.h"
+
+// Each file goes into read-only data between two symbols, followed by the padding that lets
+// a text be read TextPool::kReadableAfter bytes past its end. The hash of the committed files
+// is part of this source's text, so a compiler cache cannot hand back an object with older data.
 // clang-format off
 #define ROWSMITH_EMBED(symbol, file)                   \
   asm(".section .rodata\n"                             \
@@ -12,10 +15,12 @@
       #symbol "_begin:\n"                              \
       ".incbin \"" file "\"\n"                         \
       #symbol "_end:\n"                                \
+      ".zero 32\n"                                     \
       ".previous\n");                                  \
   extern "C" const char symbol##_begin[];              \
   extern "C" const char symbol##_end[];
 // clang-format on
+static_assert(rowsmith::tables::TextPool::kReadableAfter == 32, "the padding after each file");
 
 ROWSMITH_EMBED(rowsmith_tables_names, ROWSMITH_TABLES_NAMES)
 ROWSMITH_EMBED(rowsmith_tables_postal, ROWSMITH_TABLES_POSTAL)

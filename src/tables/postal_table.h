@@ -48,6 +48,19 @@ class PostalTable {
                      texts_.Text(row.city + 2),
                      texts_.Text(row.town + 2)};
   }
+  // What Row(index) reads of memory, asked for ahead of use in three steps, each of which
+  // reads what the one before fetched: the row, where its texts lie, the first bytes of the
+  // city's and the town's texts (their readings follow them).
+  void PrefetchRow(size_t index) const { __builtin_prefetch(&rows_[index]); }
+  void PrefetchPlaces(size_t index) const {
+    texts_.PrefetchSpan(rows_[index].city);
+    texts_.PrefetchSpan(rows_[index].town);
+  }
+  void PrefetchTexts(size_t index) const {
+    texts_.PrefetchText(rows_[index].city);
+    texts_.PrefetchText(rows_[index].town);
+  }
+
   // Empty for a code outside 1..47.
   std::string_view PrefectureName(int code) const { return PrefectureText(code, 0); }
   std::string_view PrefectureKana(int code) const { return PrefectureText(code, 1); }  // ﾄｳｷｮｳﾄ

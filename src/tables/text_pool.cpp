@@ -1,26 +1,35 @@
 #include "tables/text_pool.h"
 
-#include <optional>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "platform/cp932_transcoder.h"
 
 namespace rowsmith::tables {
 
 TextPool TextPool::Converted(Encoding encoding) const {
+  const Cp932Transcoder& transcoder = Cp932Transcoder::Into(encoding);
+  size_t bytes = 0;
+  for (const Span& span : spans_) bytes += span.end - span.begin;
+  // Room for the longest the texts can become; pages never written take no memory.
+  const size_t room =
+      bytes * Cp932Transcoder::kMostGrowth + std::max(Cp932Transcoder::kStoredPast, kReadableAfter);
   TextPool converted;
+  converted.owned_ = std::make_unique_for_overwrite<char[]>(room);
+  converted.base_ = converted.owned_.get();
   converted.spans_.reserve(spans_.size());
-  size_t bytes = spans_.empty() ? 0 : spans_.back().end;
-  converted.owned_.reserve(bytes * 3 / 2);
+  char* at = converted.owned_.get();
   for (uint32_t index = 0; index < spans_.size(); ++index) {
-    std::optional<std::string> text = FromCp932(Text(index), encoding);
-    if (!text) {
+    char* end = transcoder.Write(Text(index), at);
+    if (!end) {
       throw std::runtime_error("table text cannot be converted: " + std::string(Text(index)));
     }
-    uint32_t begin = static_cast<uint32_t>(converted.owned_.size());
-    converted.owned_.insert(converted.owned_.end(), text->begin(), text->end());
-    converted.spans_.push_back({begin, static_cast<uint32_t>(converted.owned_.size())});
+    converted.spans_.push_back({static_cast<uint32_t>(at - converted.base_),
+                                static_cast<uint32_t>(end - converted.base_)});
+    at = end;
   }
-  converted.base_ = converted.owned_.data();
+  std::fill_n(at, kReadableAfter, '\0');
   return converted;
 }
 

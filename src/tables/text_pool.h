@@ -2,7 +2,9 @@
 // Many short texts found by their index, held as spans of one block of bytes: the tables
 // keep their texts here so that a table of a hundred thousand rows costs a few
 // allocations, not one per text.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,10 @@ namespace rowsmith::tables {
 
 class TextPool {
  public:
+  // Every text may be read this many bytes past its end (the embedded data and converted pools
+  // are followed by that much padding), so that writers copy short texts in moves of one size.
+  static constexpr size_t kReadableAfter = 32;
+
   // A pool of texts that lie in `bytes`, which outlive it (the embedded data does).
   explicit TextPool(std::string_view bytes) : base_(bytes.data()) {}
 
@@ -29,8 +35,13 @@ class TextPool {
   }
   size_t Size() const { return spans_.size(); }
 
-  // The same texts, index for index, converted from code page 932 into `encoding`, in bytes
-  // the new pool owns. Throws std::runtime_error naming a text `encoding` cannot hold.
+  // Asks the processor ahead of use for where text `index` lies, or for its first bytes.
+  void PrefetchSpan(uint32_t index) const { __builtin_prefetch(&spans_[index]); }
+  void PrefetchText(uint32_t index) const { __builtin_prefetch(base_ + spans_[index].begin); }
+
+  // The same texts, index for index, converted from code page 932 into `encoding` (not
+  // Cp932), in bytes the new pool owns. Throws std::runtime_error naming a text `encoding`
+  // cannot hold.
   TextPool Converted(Encoding encoding) const;
 
  private:
@@ -40,7 +51,8 @@ class TextPool {
 
   TextPool() = default;
 
-  std::vector<char> owned_;  // a vector keeps its buffer where it is when the pool moves
+  // Stays where it is when the pool moves; kReadableAfter bytes of padding after the texts.
+  std::unique_ptr<char[]> owned_;
   const char* base_ = nullptr;
   std::vector<Span> spans_;
 };

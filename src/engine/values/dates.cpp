@@ -1,10 +1,9 @@
 // 日付（範囲） and 日時（範囲）: uniform over [from, to] in days or seconds,
 // unique on request (a whole day or second apart), in the layouts of the
 // date and date-time types of the seventeen.
-#include <cstring>
 #include <optional>
-#include <vector>
 
+#include "engine/values/day_texts.h"
 #include "engine/values/draws.h"
 #include "engine/values/families.h"
 #include "engine/values/number_text.h"
@@ -45,51 +44,6 @@ class RangeDraw {
   uint64_t key_;
   std::optional<UniquePermutation> unique_;
 };
-
-// YYYY/MM/DD or YYYYMMDD; returns the end.
-char* FormatDate(char* at, int64_t days, bool separated) {
-  const CivilDate date = CivilFromDays(days);
-  WriteDecimalDigits(at, static_cast<uint64_t>(date.year), 4);
-  at += 4;
-  if (separated) *at++ = '/';
-  WriteDecimalDigits(at, static_cast<uint64_t>(date.month), 2);
-  at += 2;
-  if (separated) *at++ = '/';
-  WriteDecimalDigits(at, static_cast<uint64_t>(date.day), 2);
-  return at + 2;
-}
-
-// The dates of a range of days, made once when the range is not too long, so
-// that a date costs one copy instead of a calendar reckoning.
-class DayTexts {
- public:
-  DayTexts(int64_t first, int64_t last, bool separated)
-      : first_(first), separated_(separated), size_(separated ? 10 : 8) {
-    if (last - first >= kMostTabled) return;
-    texts_.resize(static_cast<size_t>(last - first + 1) * kEntry);
-    for (int64_t day = first; day <= last; ++day) {
-      FormatDate(texts_.data() + static_cast<size_t>(day - first) * kEntry, day, separated);
-    }
-  }
-
-  // Room for kEntry bytes at `at`.
-  char* Write(int64_t day, char* at) const {
-    if (texts_.empty()) return FormatDate(at, day, separated_);
-    std::memcpy(at, texts_.data() + static_cast<size_t>(day - first_) * kEntry, kEntry);
-    return at + size_;
-  }
-
- private:
-  static constexpr size_t kEntry = 16;
-  static constexpr int64_t kMostTabled = 100000;  // 270 years, 1.6 MB
-
-  int64_t first_;
-  bool separated_;
-  size_t size_;
-  std::vector<char> texts_;  // kEntry bytes a day
-};
-
-static_assert(ValueWriter::kSlack >= 16);
 
 class DateRangeWriter final : public ValueWriter {
  public:

@@ -23,5 +23,15 @@ std::unique_ptr<ValueWriter> MakeProblemCharWriter(const ItemDef& item,
 // The characters of a problem set in `encoding`, one pool per set ("mixed":
 // every set that fits the encoding), for 問題文字 and for `inject`.
 std::vector<CharacterPool> ProblemCharacterPools(ProblemSet set, Encoding encoding);
+// 氏名 and its readings, 姓, 名.
+std::unique_ptr<ValueWriter> MakePersonNameWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeGenderWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeBirthDateWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeAgeWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeMailWriter(const ItemDef& item, const ValueContext& context);
+// 郵便番号（実在） to 住所（カナ）.
+std::unique_ptr<ValueWriter> MakeAddressWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeLandlineWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeMobileWriter(const ItemDef& item, const ValueContext& context);
 
 }  // namespace rowsmith

@@ -3,11 +3,11 @@
 // ValueWriter::kSlack bytes after it, so that a short text is copied as one
 // move of fixed size instead of a call of its exact length.
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/values/padded_copy.h"
 #include "engine/values/value_writer.h"
 
 namespace rowsmith {
@@ -31,12 +31,7 @@ class TextPool {
   }
 
   // Writes text `index` at `at` (room for its size and kSlack) and returns its end.
-  char* Copy(size_t index, char* at) const {
-    const char* text = bytes_.data() + starts_[index];
-    const size_t size = sizes_[index];
-    std::memcpy(at, text, size <= ValueWriter::kSlack ? ValueWriter::kSlack : size);
-    return at + size;
-  }
+  char* Copy(size_t index, char* at) const { return CopyPadded(At(index), at); }
 
  private:
   std::string bytes_;

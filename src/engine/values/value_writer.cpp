@@ -6,6 +6,7 @@
 #include "engine/values/number_text.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
+#include "platform/cp932.h"
 
 namespace rowsmith {
 
@@ -19,6 +20,10 @@ std::optional<std::string> ValueContext::Text(std::string_view cp932) const {
       options.encoding == Encoding::Cp932 ? std::string(cp932) : FromCp932(cp932, options.encoding);
   if (encoded && csvEscape != CsvEscape::None) *encoded = EscapeForCsv(*encoded, csvEscape);
   return encoded;
+}
+
+std::string ValueContext::Literal(std::string_view utf8) const {
+  return Text(Cp932Literal(utf8)).value_or(std::string());
 }
 
 std::string EscapeForCsv(std::string_view encoded, CsvEscape escape) {
@@ -57,6 +62,33 @@ std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueCon
       return MakeRandomStringWriter(item, context);
     case DT_PROBLEM_CHARS:
       return MakeProblemCharWriter(item, context);
+    case DT_FULL_NAME:
+    case DT_NAME_HIRAGANA:
+    case DT_NAME_KATAKANA:
+    case DT_NAME_HALF_KANA:
+    case DT_NAME_ROMAJI:
+    case DT_FAMILY_NAME:
+    case DT_GIVEN_NAME:
+      return MakePersonNameWriter(item, context);
+    case DT_GENDER:
+      return MakeGenderWriter(item, context);
+    case DT_BIRTH_DATE:
+      return MakeBirthDateWriter(item, context);
+    case DT_AGE:
+      return MakeAgeWriter(item, context);
+    case DT_MAIL_ADDRESS:
+      return MakeMailWriter(item, context);
+    case DT_REAL_POSTAL_CODE:
+    case DT_ADDRESS_PREFECTURE:
+    case DT_CITY:
+    case DT_TOWN:
+    case DT_ADDRESS:
+    case DT_ADDRESS_KANA:
+      return MakeAddressWriter(item, context);
+    case DT_LANDLINE:
+      return MakeLandlineWriter(item, context);
+    case DT_MOBILE:
+      return MakeMobileWriter(item, context);
     default:
       return nullptr;
   }
@@ -92,6 +124,8 @@ std::optional<size_t> LongestNumber(const ItemDef& item) {
       return std::max(length(values.Decimal("min", static_cast<int>(scale)).units),
                       length(values.Decimal("max", static_cast<int>(scale)).units));
     }
+    case DT_AGE:
+      return SignedLength(values.Integer("max_age"), 1);
     default:  // serial numbers: at most their data length, at least one digit
       return static_cast<size_t>(std::clamp(item.nDataLen, 1, 9));
   }
@@ -110,6 +144,8 @@ std::optional<uint64_t> UniqueValueCount(const ItemDef& item) {
       return static_cast<uint64_t>(values.Date("to") - values.Date("from")) + 1;
     case DT_DATETIME_RANGE:
       return static_cast<uint64_t>(values.DateTime("to") - values.DateTime("from")) + 1;
+    case DT_MAIL_ADDRESS:
+      return 0;  // a number for every record number
     default:
       return std::nullopt;
   }

@@ -17,6 +17,8 @@
 
 namespace rowsmith {
 
+class GroupDraws;
+
 // How a text is written into a CSV line whose quoting follows RFC 4180.
 enum class CsvEscape {
   None,      // as it is (not CSV, or quoting as-is)
@@ -35,6 +37,9 @@ struct ValueContext {
   CsvEscape csvEscape = CsvEscape::None;  // set by the CSV record builder
   // Text with items: a value with a `width` is padded or cut to it.
   bool fixedWidths = false;
+  // The person and address draws that the writers of one record builder
+  // share; FieldValueGenerator gives each builder its own.
+  GroupDraws* groups = nullptr;
 
   uint64_t KeyOf(StreamKind kind, int64_t number) const {
     return StreamKey(options.seed, kind, number);
@@ -43,6 +48,9 @@ struct ValueContext {
   // escaped for the CSV line. Nullopt when the encoding cannot hold it (the
   // run's checks refuse such a text before anything is written).
   std::optional<std::string> Text(std::string_view cp932) const;
+  // A built-in UTF-8 text of Japanese and ASCII characters (which every
+  // output encoding holds) as the run writes it.
+  std::string Literal(std::string_view utf8) const;
 };
 
 // `encoded` (ASCII-compatible) escaped as `escape` says.

@@ -85,13 +85,37 @@ inline ItemTable NewTypeItems() {
                 ItemWith(9, DT_PREFECTURE, "blank=5;name=pref")});
 }
 
+// A postal code of the tables (1000001) as the records write it: 100-0001.
+inline std::string PostalCodeText(uint32_t code) {
+  const std::string digits = std::to_string(10000000 + code);
+  return digits.substr(1, 3) + "-" + digits.substr(4);
+}
+
+// Every person and address type, in two groups of each, with blanks, the
+// parameters' other forms and unique e-mail addresses.
+inline ItemTable PeopleItems() {
+  return Table(
+      {ItemWith(1, DT_FULL_NAME, ""), ItemWith(2, DT_NAME_HIRAGANA, "sep=half"),
+       ItemWith(3, DT_NAME_KATAKANA, "blank=10"), ItemWith(4, DT_NAME_HALF_KANA, ""),
+       ItemWith(5, DT_NAME_ROMAJI, "order=family-given;case=upper"),
+       ItemWith(6, DT_FAMILY_NAME, "group=2"), ItemWith(7, DT_GIVEN_NAME, "group=2"),
+       ItemWith(8, DT_GENDER, "form=letter"), ItemWith(9, DT_BIRTH_DATE, "min_age=20;max_age=29"),
+       ItemWith(10, DT_AGE, "min_age=20;max_age=29"), ItemWith(11, DT_MAIL_ADDRESS, "unique=1"),
+       ItemWith(12, DT_REAL_POSTAL_CODE, ""), ItemWith(13, DT_ADDRESS_PREFECTURE, ""),
+       ItemWith(14, DT_CITY, ""), ItemWith(15, DT_TOWN, "blank=20"),
+       ItemWith(16, DT_ADDRESS, "numbers=digits;building=50"),
+       ItemWith(17, DT_ADDRESS_KANA, "kana=half;group=2"), ItemWith(18, DT_LANDLINE, ""),
+       ItemWith(19, DT_MOBILE, "hyphen=0")});
+}
+
 // Runs the writer of `genType` for records first..last into memory with a
-// block of `blockBytes`.
+// block of `blockBytes`, the clock standing at `now`.
 inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, int64_t columns,
                                       const ItemTable& items = {},
                                       size_t blockBytes = BlockBuffer::kBlockBytes,
-                                      const OutputOptions& options = {}) {
-  FixedClock clock(kMarch5th2024);
+                                      const OutputOptions& options = {},
+                                      int64_t now = kMarch5th2024) {
+  FixedClock clock(now);
   StringSink sink;
   BlockBuffer out(sink);
   if (!out.Allocate(blockBytes)) return "allocation failed";

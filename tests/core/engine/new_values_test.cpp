@@ -286,37 +286,51 @@ TEST(UniqueValues, AreRefusedBeforeAnythingWhenTheRangeIsTooSmall) {
 
 // ---------------------------------------------------------------- one run, many ways
 
+// The item sets whose runs are checked whole: every type after the seventeen,
+// and every person and address type.
+struct ItemSet {
+  const char* name;
+  ItemTable (*items)();
+  int64_t columns;
+};
+constexpr ItemSet kItemSets[] = {{"new_types", NewTypeItems, 10},
+                                 {"people", testing::PeopleItems, 19}};
+
 TEST(NewTypeRun, AnyRecordRangeJoinsToTheWholeRun) {
-  const ItemTable items = NewTypeItems();
-  for (int genType : {GEN_CSV_QUOTED, GEN_CSV_BARE, GEN_TEXT_ITEMS}) {
-    const std::string whole = testing::WriteToString(genType, 500, 10, items);
-    std::mt19937_64 random(static_cast<uint64_t>(genType));
-    std::uniform_int_distribution<int64_t> anywhere(2, 500);
-    std::vector<int64_t> firsts{1, anywhere(random), anywhere(random), 500};
-    std::sort(firsts.begin(), firsts.end());
-    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
-    std::string joined;
-    for (size_t k = 0; k < firsts.size(); ++k) {
-      const int64_t last = k + 1 < firsts.size() ? firsts[k + 1] - 1 : 500;
-      joined += testing::WriteRangeToString(genType, firsts[k], last, 10, items, 97);
+  for (const ItemSet& set : kItemSets) {
+    const ItemTable items = set.items();
+    for (int genType : {GEN_CSV_QUOTED, GEN_CSV_BARE, GEN_TEXT_ITEMS}) {
+      const std::string whole = testing::WriteToString(genType, 500, set.columns, items);
+      std::mt19937_64 random(static_cast<uint64_t>(genType));
+      std::uniform_int_distribution<int64_t> anywhere(2, 500);
+      std::vector<int64_t> firsts{1, anywhere(random), anywhere(random), 500};
+      std::sort(firsts.begin(), firsts.end());
+      firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+      std::string joined;
+      for (size_t k = 0; k < firsts.size(); ++k) {
+        const int64_t last = k + 1 < firsts.size() ? firsts[k + 1] - 1 : 500;
+        joined += testing::WriteRangeToString(genType, firsts[k], last, set.columns, items, 97);
+      }
+      EXPECT_TRUE(joined == whole) << set.name << " " << genType;
     }
-    EXPECT_TRUE(joined == whole) << genType;
   }
 }
 
 TEST(NewTypeRun, ThePreviewIsTheFileStart) {
-  rowsmith::Setup setup;
-  setup.genType = GEN_CSV_QUOTED;
-  setup.recordCountText = "5000";
-  setup.itemCountText = "10";
-  setup.items = NewTypeItems();
-  setup.options.seed = 42;
-  FixedClock clock(testing::kMarch5th2024);
-  const RecordPreview preview = PreviewRecords(setup, 300, clock);
-  ASSERT_EQ(preview.refusal, "");
-  const std::string whole =
-      testing::WriteToString(GEN_CSV_QUOTED, 300, 10, setup.items, kBlock, setup.options);
-  EXPECT_TRUE(preview.bytes == whole);
+  for (const ItemSet& set : kItemSets) {
+    rowsmith::Setup setup;
+    setup.genType = GEN_CSV_QUOTED;
+    setup.recordCountText = "5000";
+    setup.itemCountText = std::to_string(set.columns);
+    setup.items = set.items();
+    setup.options.seed = 42;
+    FixedClock clock(testing::kMarch5th2024);
+    const RecordPreview preview = PreviewRecords(setup, 300, clock);
+    ASSERT_EQ(preview.refusal, "") << set.name;
+    const std::string whole = testing::WriteToString(GEN_CSV_QUOTED, 300, set.columns, setup.items,
+                                                     kBlock, setup.options);
+    EXPECT_TRUE(preview.bytes == whole) << set.name;
+  }
 }
 
 TEST(NewTypeRun, TheSeedChoosesTheValues) {
@@ -335,18 +349,30 @@ TEST(NewTypeRun, TheSeedChoosesTheValues) {
 // after a deliberate change, run with ROWSMITH_WRITE_GOLDEN=1 and say why in
 // the commit.
 TEST(NewTypeRun, MatchesTheGoldenFiles) {
-  const ItemTable items = NewTypeItems();
-  for (uint64_t seed : {uint64_t{0}, uint64_t{20261214}}) {
-    const std::string bytes =
-        testing::WriteToString(GEN_CSV_QUOTED, 200, 10, items, kBlock, {seed});
-    const std::filesystem::path golden = std::filesystem::path(ROWSMITH_GOLDEN_DIR) /
-                                         ("new_types_seed" + std::to_string(seed) + ".csv");
+  struct Golden {
+    ItemSet set;
+    uint64_t seed;
+    Encoding encoding;
+    const char* file;
+  };
+  const Golden goldens[] = {
+      {kItemSets[0], 0, Encoding::Cp932, "new_types_seed0.csv"},
+      {kItemSets[0], 20261214, Encoding::Cp932, "new_types_seed20261214.csv"},
+      {kItemSets[1], 0, Encoding::Cp932, "people_seed0.csv"},
+      {kItemSets[1], 20261214, Encoding::Utf8, "people_seed20261214_utf8.csv"},
+  };
+  for (const Golden& golden : goldens) {
+    OutputOptions options{golden.seed};
+    options.encoding = golden.encoding;
+    const std::string bytes = testing::WriteToString(GEN_CSV_QUOTED, 200, golden.set.columns,
+                                                     golden.set.items(), kBlock, options);
+    const std::filesystem::path path = std::filesystem::path(ROWSMITH_GOLDEN_DIR) / golden.file;
     if (std::getenv("ROWSMITH_WRITE_GOLDEN")) {
-      std::ofstream(golden, std::ios::binary) << bytes;
+      std::ofstream(path, std::ios::binary) << bytes;
     }
-    const std::string expected = testing::Slurp(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
-    EXPECT_TRUE(bytes == expected) << golden;
+    const std::string expected = testing::Slurp(path);
+    ASSERT_FALSE(expected.empty()) << path;
+    EXPECT_TRUE(bytes == expected) << path;
   }
 }
 

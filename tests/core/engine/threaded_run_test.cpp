@@ -119,18 +119,29 @@ INSTANTIATE_TEST_SUITE_P(EveryGenType, ThreadCount,
                          });
 
 TEST_F(ThreadedRunTest, NewTypesGiveTheSameBytesOnAnyThreadCount) {
-  for (int genType : {GEN_CSV_QUOTED, GEN_TEXT_ITEMS}) {
-    std::string first;
-    for (int threads : {1, 2, 5}) {
-      rowsmith::Setup setup = MakeSetup(genType, 40000, 10, std::to_string(threads) + "threads");
-      setup.items = testing::NewTypeItems();
-      setup.options.seed = 99;
-      ScriptedHost host;
-      const RunResult result = Run(setup, host, threads);
-      ASSERT_EQ(result.outcome, RunOutcome::Done) << threads;
-      const std::string written = Slurp(root_ / result.completedName.substr(3));
-      if (threads == 1) first = written;
-      EXPECT_TRUE(written == first) << genType << " on " << threads << " threads";
+  struct ItemSet {
+    ItemTable items;
+    int64_t columns;
+  };
+  for (const ItemSet& set :
+       {ItemSet{testing::NewTypeItems(), 10}, ItemSet{testing::PeopleItems(), 19}}) {
+    for (int genType : {GEN_CSV_QUOTED, GEN_TEXT_ITEMS}) {
+      std::string first;
+      for (int threads : {1, 2, 5}) {
+        rowsmith::Setup setup =
+            MakeSetup(genType, 40000, set.columns,
+                      std::to_string(set.columns) + "columns" + std::to_string(genType) + "on" +
+                          std::to_string(threads) + "threads");
+        setup.items = set.items;
+        setup.options.seed = 99;
+        ScriptedHost host;
+        const RunResult result = Run(setup, host, threads);
+        ASSERT_EQ(result.outcome, RunOutcome::Done) << threads;
+        const std::string written = Slurp(root_ / result.completedName.substr(3));
+        if (threads == 1) first = written;
+        EXPECT_TRUE(written == first)
+            << set.columns << " columns, " << genType << " on " << threads << " threads";
+      }
     }
   }
 }

@@ -1,0 +1,104 @@
+// メールアドレス: given.family of the group's person in lower-case romaji, a
+// number, then @ and one of the domains reserved for examples:
+//
+//   tarou.yamada@example.com     without unique: half of them without a number,
+//   hanako.satou4821@example.jp  the others with one from 1 to 9999
+//   tarou.yamada733@example.net  with unique: always a number, as many digits as
+//                                the record number, unique over the whole run
+//
+// Romaji are letters only, so the name part ends where the digits begin and
+// an address made of a unique number never repeats, whatever the names.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/values/families.h"
+#include "engine/values/group_draws.h"
+#include "engine/values/letter_case.h"
+#include "engine/values/number_text.h"
+#include "engine/values/text_pool.h"
+#include "engine/values/unique_permutation.h"
+#include "model/param_values.h"
+#include "model/type_catalogue.h"
+
+namespace rowsmith {
+namespace {
+
+// A number for every record with as many digits as the record number: each
+// decade of records [10^k, 10^(k+1)) is put onto the same decade of numbers
+// by a keyed bijection, so that no two records share a number and a small run
+// has short numbers, whatever the run's record count.
+class DecadeNumbers {
+ public:
+  explicit DecadeNumbers(uint64_t key) {
+    uint64_t low = 1;
+    for (size_t k = 0; k < kDecades; ++k, low *= 10) {
+      lows_[k] = low;
+      decades_.emplace_back(9 * low, Mix64(key + k * kGolden));
+    }
+  }
+
+  uint64_t At(uint64_t record) const {
+    const auto decade = static_cast<size_t>(DecimalLength(record) - 1);
+    return lows_[decade] + decades_[decade].At(record - lows_[decade]);
+  }
+
+ private:
+  static constexpr size_t kDecades = 19;  // record numbers are below 2^63 < 10^19
+  std::array<uint64_t, kDecades> lows_{};
+  std::vector<UniquePermutation> decades_;
+};
+
+// Digits of the longest number: a record number below 2^63.
+constexpr size_t kMostDigits = 19;
+
+class MailWriter final : public ValueWriter {
+ public:
+  MailWriter(const ItemDef& item, const ValueContext& context)
+      : person_(context.groups->PersonOf(item)), key_(FacetKey(item, context, PersonFacet::Mail)) {
+    longest_ = person_.LongestGiven(&tables::NameEntry::romaji) + 1 +
+               person_.LongestFamily(&tables::NameEntry::romaji) + kMostDigits;
+    const ParamValues values(item.nTypeNo, item.params);
+    for (const std::string& domain : values.List("domains")) domains_.Add("@" + domain);
+    longest_ += domains_.Longest();
+    if (values.Flag(kUniqueKey)) unique_.emplace(Mix64(key_ ^ kGolden));
+  }
+
+  size_t Longest() const override { return longest_; }
+
+  char* Write(uint64_t record, char* at) override {
+    const Person& person = person_.At(record);
+    at = CopyInCase(person.given->romaji, LetterCase::Lower, at);
+    *at++ = '.';
+    at = CopyInCase(person.family->romaji, LetterCase::Lower, at);
+    Draws draws(key_, record);
+    const uint32_t domain = draws.Below32(static_cast<uint32_t>(domains_.Size()));
+    uint64_t number = 0;
+    if (unique_) {
+      number = unique_->At(record);
+    } else if (draws.Below32(2) == 1) {
+      number = 1 + draws.Below32(9999);
+    }
+    if (number != 0) {
+      const int digits = DecimalLength(number);
+      WriteDecimalDigits(at, number, digits);
+      at += digits;
+    }
+    return domains_.Copy(domain, at);
+  }
+
+ private:
+  PersonDraw& person_;
+  uint64_t key_;
+  TextPool domains_;  // "@example.com" ...
+  std::optional<DecadeNumbers> unique_;
+  size_t longest_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ValueWriter> MakeMailWriter(const ItemDef& item, const ValueContext& context) {
+  return std::make_unique<MailWriter>(item, context);
+}
+
+}  // namespace rowsmith
