@@ -41,7 +41,7 @@ std::optional<std::string> FromUtf8(std::string_view utf8, Encoding encoding) {
 }
 
 std::string ToUtf8Lossy(std::string_view bytes, Encoding encoding) {
-  return IconvConvert("UTF-8", IconvName(encoding), bytes, true).value_or(std::string());
+  return IconvConvert("UTF-8", IconvCharsetName(encoding), bytes, true).value_or(std::string());
 }
 
 size_t CharLength(std::string_view text, Encoding encoding) {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "項目番号3（整数）の「size」：この種類では使えないキーです。"},
         RefusedParams{"KeyOfANewTypeOnASeventeenType", 1, "min=1", ParamProblem::UnknownKey,
                       "項目番号3（連番）の「min」：この種類では使えないキーです。"},
-        RefusedParams{"AnyKeyOfACodeOutsideTheCatalogue", 30, "name=a", ParamProblem::UnknownKey,
+        RefusedParams{"AnyKeyOfACodeOutsideTheCatalogue", 99, "name=a", ParamProblem::UnknownKey,
                       "項目番号3（謎の種類）の「name」：この種類では使えないキーです。"},
         RefusedParams{"NotAnInteger", DT_INTEGER, "min=1.5", ParamProblem::NotInteger,
                       "項目番号3（整数）の「min」：整数ではありません。"},
@@ -195,7 +195,7 @@ TEST(ReadParamLine, AcceptsAndNormalizes) {
 
 TEST(NormalizeParams, LeavesTheParametersOfACodeOutsideTheCatalogueAsTheyAre) {
   const ParamList params(std::vector<ItemParam>{{"b", "1"}, {"a", ""}});
-  EXPECT_EQ(NormalizeParams(30, params), params);
+  EXPECT_EQ(NormalizeParams(99, params), params);
   EXPECT_EQ(NormalizeParams(1, params), ParamList());
 }
 

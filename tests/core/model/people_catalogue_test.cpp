@@ -9,7 +9,7 @@
 namespace rowsmith {
 namespace {
 
-TEST(PeopleCatalogue, CodesTwentyFourToFortyTwoInOrderAndNothingAfter) {
+TEST(PeopleCatalogue, CodesTwentyFourToFortyTwoInOrder) {
   const char* const names[] = {"氏名",
                                "氏名（ひらがな）",
                                "氏名（カタカナ）",
@@ -39,8 +39,8 @@ TEST(PeopleCatalogue, CodesTwentyFourToFortyTwoInOrderAndNothingAfter) {
     // Its defaults are a valid set-up.
     EXPECT_FALSE(ReadParamLine(code, "").problem) << code;
   }
-  EXPECT_EQ(FindType(43), nullptr);
-  EXPECT_TRUE(IsAddressType(DT_LANDLINE));  // of the address's prefecture
+  EXPECT_EQ(FindType(DT_MOBILE + 1)->code, DT_PROBLEM_CHARS);  // 問題文字 follows
+  EXPECT_TRUE(IsAddressType(DT_LANDLINE));                     // of the address's prefecture
   EXPECT_TRUE(IsPersonType(DT_MOBILE));
   EXPECT_TRUE(IsNumberType(DT_AGE));
   EXPECT_FALSE(IsNumberType(DT_BIRTH_DATE));

@@ -112,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Types, File3ReaderRefuses,
-    ::testing::Values(RefusedFile{"CodeReservedForLaterTypes",
-                                  kHeader + kSetupLines + Block(1, "24"),
-                                  "7行目の種類コード24はこのバージョンにはありません。"},
+    ::testing::Values(RefusedFile{"CodePastTheCatalogue", kHeader + kSetupLines + Block(1, "44"),
+                                  "7行目の種類コード44はこのバージョンにはありません。"},
                       RefusedFile{"CodeZero", kHeader + kSetupLines + Block(1, "0"),
                                   "7行目の種類コード0はこのバージョンにはありません。"},
                       RefusedFile{"CodeThatIsNoNumber", kOneItem + Block(2, "abc"),

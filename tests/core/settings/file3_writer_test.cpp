@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "で、今の種類にはありません。新しい種類・項目の詳細・出力オプションを使う"
                          "設定と一緒に保存すると別の種類になってしまうため、この項目を削除するか、"
                          "種類を設定し直して下さい。"},
-        RefusedSetUp{"CodeTheCatalogueLacks", [](Setup& s) { s.items.Add(WithParams(8, 24, {})); },
-                     kRefused + "項目番号8の種類コード24はこのバージョンにはありません。"},
+        RefusedSetUp{"CodeTheCatalogueLacks", [](Setup& s) { s.items.Add(WithParams(8, 44, {})); },
+                     kRefused + "項目番号8の種類コード44はこのバージョンにはありません。"},
         RefusedSetUp{"UnknownKey",
                      [](Setup& s) {
                        s.items.Add(WithParams(8, DT_SERIAL, {{"min", "1"}}));
