@@ -73,13 +73,13 @@ QString StatusText(const PreviewTable& table) {
   return status;
 }
 
-// The ruler counts the longest record's bytes, and reaches the last fixed
-// boundary even where the records shown are shorter.
-int RulerLength(const PreviewTable& table) {
+// The cells of a text layout's line column: the longest record's bytes, and
+// on to the last fixed boundary even where the records shown are shorter.
+int LineCells(const PreviewTable& table) {
   if (table.csv || table.widestCells.isEmpty()) return 0;
-  int length = table.widestCells.front();
-  for (int boundary : FieldBoundaries(table.fields)) length = std::max(length, boundary);
-  return std::min(length, PreviewModel::kMaxShownChars);
+  int cells = table.widestCells.front();
+  for (int boundary : FieldBoundaries(table.fields)) cells = std::max(cells, boundary);
+  return cells;
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void PreviewWindow::OnRecordsMade() {
 void PreviewWindow::Show(std::shared_ptr<const PreviewTable> table) {
   status_->setText(StatusText(*table));
   copy_->setEnabled(!table->rows.isEmpty());
-  ruler_->SetRulerLength(RulerLength(*table));
+  ruler_->SetRulerLength(std::min(LineCells(*table), PreviewModel::kMaxShownChars));
   ruler_->SetFields(table->fields);
   model_->SetTable(table);
   view_->setItemDelegateForColumn(1, table->csv ? nullptr : lineDelegate_);
@@ -217,8 +217,7 @@ void PreviewWindow::SizeColumns(const PreviewTable& table) {
                                  metrics.horizontalAdvance(ToQString(preview_text::kBytesHeader))) +
                             margins);
   if (!table.csv) {
-    header->resizeSection(1,
-                          widthOf(std::min(RulerLength(table), PreviewModel::kMaxShownChars + 1)));
+    header->resizeSection(1, widthOf(std::min(LineCells(table), PreviewModel::kMaxShownChars + 1)));
     return;
   }
   header->setDefaultSectionSize(widthOf(kDefaultCellChars));
