@@ -49,8 +49,9 @@ void WriteHeaderLine(const RecordShape& shape, BlockBuffer& out) {
 }  // namespace
 
 void WriteFilePrologue(const RecordShape& shape, BlockBuffer& out) {
+  // Most encodings have no mark, and its empty view has no data to copy from.
   const std::string_view mark = ByteOrderMark(shape.values.options.encoding);
-  out.Append(mark.data(), mark.size());
+  if (!mark.empty()) out.Append(mark.data(), mark.size());
   if (shape.values.options.header && IsCsvGenType(shape.genType)) WriteHeaderLine(shape, out);
   out.EndRecord();
 }

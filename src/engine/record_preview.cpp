@@ -42,6 +42,7 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
     return preview;
   }
   int64_t columns = check.columns;
+  preview.columns = columns;
 
   // The first records of a run are the same bytes whatever the record count, so
   // a run of fewer records makes them.
@@ -62,6 +63,7 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
     return preview;
   }
   preview.encoding = setup.options.encoding;
+  preview.lineEnd = setup.options.lineEnd;
   const RecordShape shape{setup.genType, columns, setup.items, clock,
                           MakeValueContext(setup.options, clock)};
   WriteFilePrologue(shape, out);

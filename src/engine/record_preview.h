@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/output_options.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -32,6 +33,10 @@ struct RecordPreview {
   // bytes.size() when it is cut.
   std::vector<size_t> recordEnds;
   Encoding encoding = Encoding::Cp932;
+  LineEnd lineEnd = LineEnd::CrLf;  // what ends every record but a cut one
+  // The columns (CSV) or item positions (text) of a record, as the run has
+  // them; 0 with a refusal.
+  int64_t columns = 0;
 };
 
 // The first `records` records (taken as 1 .. kMaxPreviewRecords, and never more

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 2> kQuotingWords{"as-is", "rfc4180"};
 constexpr std::array<Quoting, 2> kQuotings{Quoting::AsIs, Quoting::Rfc4180};
 
 constexpr std::array kOptions{
-    OptionSpec{"seed", "シード", {}, "the seed of the random values, 0 to 18446744073709551615"},
+    OptionSpec{"seed", "乱数の種", {}, "the seed of the random values, 0 to 18446744073709551615"},
     OptionSpec{"encoding", "文字コード", kEncodingWords,
                "cp932 (Shift_JIS), utf-8, utf-8-bom or euc-jp (EUC-JP-MS)"},
     OptionSpec{"line_end", "改行", kLineEndWords, "crlf, lf, cr or none (records back to back)"},

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "model/gen_type.h"
 #include "model/item_params.h"
 #include "ui/common/problem_line.h"
 #include "window_fixture.h"
@@ -19,9 +20,12 @@ using namespace rowsmith::testing;
 
 namespace {
 
-// A shown, active dialog for a new item 3 of `code`, its first box focused.
+// A shown, active dialog for a new item 3 of `code`, its first box focused,
+// for a file of `genType` written with `options`.
 struct DialogFixture {
-  explicit DialogFixture(int32_t code) : dialog(ItemForm::ForNewItem(3, code), nullptr) {
+  explicit DialogFixture(int32_t code, int genType = GEN_CSV_QUOTED,
+                         const OutputOptions& options = {})
+      : dialog(ItemForm::ForNewItem(3, code), genType, options, nullptr) {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
   }
@@ -58,6 +62,8 @@ class ItemDialogTest : public QObject {
   void CheckBoxesAndDropDownsByKeys();
   void CharactersShiftJisCannotHoldAreRefusedWhereTyped();
   void TheBoxAtFaultTellsAScreenReaderWhy();
+  void TextsACsvCannotHoldAreWarnedOfWithoutBlocking_data();
+  void TextsACsvCannotHoldAreWarnedOfWithoutBlocking();
 };
 
 void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
@@ -222,6 +228,52 @@ void ItemDialogTest::TheBoxAtFaultTellsAScreenReaderWhy() {
   QCOMPARE(editors[1].control->accessibleDescription(), QString());
   WindowFixture::Retype("1");
   QCOMPARE(editors[0].control->accessibleDescription(), QString());
+}
+
+void ItemDialogTest::TextsACsvCannotHoldAreWarnedOfWithoutBlocking_data() {
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("genType");
+  QTest::addColumn<bool>("rfc4180");
+  QTest::addColumn<QString>("typed");  // into the first box
+  QTest::addColumn<QString>("notice");
+  const QString quote =
+      U("注意：項目番号3の値に「\"」があり、CSVとして正しく読めないファイルになります。"
+        "出力オプションの引用符の扱いを「RFC 4180（引用符を二重に）」にして下さい。");
+  QString comma = quote;
+  comma.replace(U("「\"」"), U("「,」"));
+  QTest::newRow("文字列, a quote in quotes")
+      << 11 << int(GEN_CSV_QUOTED) << false << "a\"b" << quote;
+  QTest::newRow("文字列, a comma in quotes reads") << 11 << int(GEN_CSV_QUOTED) << false << "a,b"
+                                                   << "";
+  QTest::newRow("文字列, a bare comma") << 11 << int(GEN_CSV_BARE) << false << "a,b" << comma;
+  QTest::newRow("文字列, a bare quote") << 11 << int(GEN_CSV_BARE) << false << "\"" << quote;
+  QTest::newRow("選択肢, a bare comma") << 22 << int(GEN_CSV_BARE) << false << "1,000|2" << comma;
+  QTest::newRow("選択肢, a quote in quotes")
+      << 22 << int(GEN_CSV_QUOTED) << false << "x|\"y\"" << quote;
+  QTest::newRow("RFC 4180 writes them") << 11 << int(GEN_CSV_BARE) << true << "a,\"b"
+                                        << "";
+  QTest::newRow("text with items") << 11 << int(GEN_TEXT_ITEMS) << false << "a,\"b"
+                                   << "";
+}
+
+void ItemDialogTest::TextsACsvCannotHoldAreWarnedOfWithoutBlocking() {
+  QFETCH(int, code);
+  QFETCH(int, genType);
+  QFETCH(bool, rfc4180);
+  QFETCH(QString, typed);
+  QFETCH(QString, notice);
+  OutputOptions options;
+  if (rfc4180) options.quoting = Quoting::Rfc4180;
+  DialogFixture f(code, genType, options);
+  QCOMPARE(f.dialog.Notice()->text(), QString());
+  WindowFixture::Retype(typed);
+  QCOMPARE(f.dialog.Notice()->text(), notice);
+  QCOMPARE(f.dialog.Notice()->accessibleName(), notice);  // heard as it changes
+  // A warning, not a problem: OK takes the item as it is.
+  QCOMPARE(f.Problem(), QString());
+  QVERIFY(f.Ok()->isEnabled());
+  WindowFixture::Press(Qt::Key_Return);
+  QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(ItemDialogTest)

@@ -12,6 +12,7 @@
 #include "model/data_type.h"
 #include "model/item_params.h"
 #include "model/type_catalogue.h"
+#include "ui/common/problem_line.h"
 #include "ui/item_dialog/item_dialog.h"
 #include "window_fixture.h"
 
@@ -135,6 +136,7 @@ class ItemEditTest : public QObject {
   void ItemIsChangedInPlace();
   void EachWayOpensTheDialogForItsRow_data();
   void EachWayOpensTheDialogForItsRow();
+  void DialogWarnsForTheWindowsModeAndQuoting();
   void NothingSelectedIsTold();
   void ItemWithoutATypeIsToldInsteadOfOpened();
   void EnterOnTheMainWindowStillDoesNothing();
@@ -442,6 +444,27 @@ void ItemEditTest::EditMenuFollowsTheEditor() {
   f.window->setFocus();
   QTest::keyClick(f.window.get(), Qt::Key_F2);
   QCOMPARE(f.ShownDialog<ItemDialog>() != nullptr, enabled);
+}
+
+void ItemEditTest::DialogWarnsForTheWindowsModeAndQuoting() {
+  EditFixture f;
+  f.Click(id::kModeCsvOptions);
+  f.Click(id::kNoQuotes);
+  f.TypeItemNo("1");
+  f.ChooseTypeCode(DT_CHOICE);
+  f.PressSet();
+  QVERIFY(f.Dialog());
+  f.Retype("1,000|2,000");
+  const QString warned = f.Dialog()->Notice()->text();
+  QVERIFY2(warned.startsWith(U("注意：項目番号1の値に「,」")), qPrintable(warned));
+  f.Press(Qt::Key_Return);
+  QVERIFY(!f.Dialog());
+  f.Activate(f.window.get());
+  // With quotes around the values the comma reads: no warning.
+  f.Click(id::kNoQuotes);
+  f.OpenEditor(0, Way::F2);
+  QVERIFY(f.Dialog());
+  QCOMPARE(f.Dialog()->Notice()->text(), QString());
 }
 
 QTEST_MAIN(ItemEditTest)

@@ -1,7 +1,12 @@
-// 出力オプション: opened from the 編集 menu with the set-up's seed, OK storing
-// it (the preview follows), キャンセル and Esc changing nothing, and a seed that
-// cannot be one keeping OK disabled with the problem told.
+// 出力オプション: opened from the 編集 menu with the set-up's options, one
+// labelled row per option of the model's table, walked and set by keys; OK
+// storing the model's words (the preview follows), キャンセル and Esc changing
+// nothing, and a seed that cannot be one keeping OK disabled with the problem
+// told.
+#include "model/output_options.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +23,7 @@ using namespace rowsmith::testing;
 
 namespace {
 
-const QString kSeedProblem = U("乱数の種：0から18446744073709551615までの整数にして下さい。");
+const QString kSeedProblem = U("乱数の種：0〜18446744073709551615の整数にして下さい。");
 
 struct OptionsFixture : WindowFixture {
   // Opens the dialog from the menu, shown and active, the seed box focused.
@@ -29,6 +34,9 @@ struct OptionsFixture : WindowFixture {
     return dialog;
   }
   uint64_t Seed() const { return window->TakeSnapshot().options.seed; }
+  QString Option(std::string_view key) const {
+    return QString::fromStdString(OptionValueText(window->TakeSnapshot().options, key));
+  }
   // Stores a seed through the dialog.
   void StoreSeed(const QString& seed) const {
     QVERIFY(Open());
@@ -42,6 +50,20 @@ QPushButton* Ok(OutputOptionsDialog* dialog) {
   return dialog->Buttons()->button(QDialogButtonBox::Ok);
 }
 
+QLineEdit* SeedBox(OutputOptionsDialog* dialog) {
+  return qobject_cast<QLineEdit*>(dialog->Control("seed"));
+}
+
+QComboBox* DropDown(OutputOptionsDialog* dialog, std::string_view key) {
+  return qobject_cast<QComboBox*>(dialog->Control(key));
+}
+
+QStringList Texts(const QComboBox* combo) {
+  QStringList texts;
+  for (int i = 0; i < combo->count(); ++i) texts.append(combo->itemText(i));
+  return texts;
+}
+
 }  // namespace
 
 class OutputOptionsTest : public QObject {
@@ -49,6 +71,13 @@ class OutputOptionsTest : public QObject {
 
  private slots:
   void OpensWithTheSeedExplainedAndNamed();
+  void OneLabelledRowPerOptionOfTheModel();
+  void DropDownsSayTheWordsInJapanese_data();
+  void DropDownsSayTheWordsInJapanese();
+  void TabWalksTheRowsTopToBottom();
+  void KeysChooseAndOkStoresTheModelsWord_data();
+  void KeysChooseAndOkStoresTheModelsWord();
+  void ThePreviewTakesTheNewShape();
   void OkStoresTheSeedAndThePreviewFollows();
   void CancelChangesNothing_data();
   void CancelChangesNothing();
@@ -64,7 +93,7 @@ void OutputOptionsTest::OpensWithTheSeedExplainedAndNamed() {
   QVERIFY(dialog);
   QVERIFY(dialog->isModal());
   QCOMPARE(dialog->windowTitle(), U("出力オプション"));
-  QLineEdit* seed = dialog->Boxes().at(0);
+  QLineEdit* seed = SeedBox(dialog);
   QCOMPARE(QApplication::focusWidget(), seed);
   QCOMPARE(seed->text(), QStringLiteral("0"));
   QCOMPARE(seed->accessibleName(), U("乱数の種"));
@@ -78,6 +107,152 @@ void OutputOptionsTest::OpensWithTheSeedExplainedAndNamed() {
   QVERIFY(labels.contains(U("乱数の種")));
   QVERIFY(labels.contains(explanation));
   QVERIFY(Ok(dialog)->isEnabled());
+}
+
+void OutputOptionsTest::OneLabelledRowPerOptionOfTheModel() {
+  OptionsFixture f;
+  OutputOptionsDialog* dialog = f.Open();
+  QVERIFY(dialog);
+  QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+  for (const OptionSpec& spec : OptionSpecs()) {
+    QWidget* control = dialog->Control(spec.key);
+    QVERIFY2(control, spec.key.data());
+    QCOMPARE(control->accessibleName(), U(spec.label));
+    QVERIFY(!control->accessibleDescription().isEmpty());
+    // Its label leads to it, and the line under it explains it.
+    const auto label = std::find_if(labels.begin(), labels.end(),
+                                    [&](QLabel* l) { return l->text() == U(spec.label); });
+    QVERIFY(label != labels.end());
+    QCOMPARE((*label)->buddy(), control);
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+                        [&](QLabel* l) { return l->text() == control->accessibleDescription(); }));
+    if (spec.words.empty()) continue;
+    // A drop-down of the model's words, in its order, showing the stored value.
+    auto* combo = qobject_cast<QComboBox*>(control);
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), static_cast<int>(spec.words.size()));
+    for (int i = 0; i < combo->count(); ++i) {
+      QCOMPARE(combo->itemData(i).toString(), U(spec.words[static_cast<size_t>(i)]));
+    }
+    QCOMPARE(combo->currentData().toString(), f.Option(spec.key));
+  }
+  QVERIFY(DropDown(dialog, "header")->accessibleDescription().startsWith(U("CSVのみ")));
+}
+
+void OutputOptionsTest::DropDownsSayTheWordsInJapanese_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("文字コード") << "encoding"
+                              << QStringList{U("Shift_JIS（CP932）"), "UTF-8",
+                                             U("UTF-8（BOM付き）"), "EUC-JP"};
+  QTest::newRow("改行") << "line_end"
+                        << QStringList{"CR LF", "LF", "CR", U("なし（レコードを続けて書く）")};
+  QTest::newRow("見出し行") << "header" << QStringList{U("なし"), U("あり（1行目に列名）")};
+  QTest::newRow("引用符の扱い") << "quoting"
+                                << QStringList{U("そのまま"), U("RFC 4180（引用符を二重に）")};
+}
+
+void OutputOptionsTest::DropDownsSayTheWordsInJapanese() {
+  QFETCH(QString, key);
+  QFETCH(QStringList, texts);
+  OptionsFixture f;
+  OutputOptionsDialog* dialog = f.Open();
+  QVERIFY(dialog);
+  QComboBox* combo = DropDown(dialog, key.toStdString());
+  QVERIFY(combo);
+  QCOMPARE(Texts(combo), texts);
+}
+
+void OutputOptionsTest::TabWalksTheRowsTopToBottom() {
+  OptionsFixture f;
+  OutputOptionsDialog* dialog = f.Open();
+  QVERIFY(dialog);
+  QStringList walked;
+  for (int i = 0; i < 7; ++i) {
+    walked.append(QApplication::focusWidget()->accessibleName().isEmpty()
+                      ? QApplication::focusWidget()->property("text").toString()
+                      : QApplication::focusWidget()->accessibleName());
+    f.Press(Qt::Key_Tab);
+  }
+  QCOMPARE(walked, (QStringList{U("乱数の種"), U("文字コード"), U("改行"), U("見出し行"),
+                                U("引用符の扱い"), "OK", U("キャンセル")}));
+}
+
+void OutputOptionsTest::KeysChooseAndOkStoresTheModelsWord_data() {
+  QTest::addColumn<int>("tabs");   // from the seed box to the row
+  QTest::addColumn<int>("downs");  // presses of Down there
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("word");
+  QTest::newRow("UTF-8") << 1 << 1 << "encoding"
+                         << "utf-8";
+  QTest::newRow("UTF-8（BOM付き）") << 1 << 2 << "encoding"
+                                    << "utf-8-bom";
+  QTest::newRow("EUC-JP") << 1 << 3 << "encoding"
+                          << "euc-jp";
+  QTest::newRow("LF") << 2 << 1 << "line_end"
+                      << "lf";
+  QTest::newRow("CR") << 2 << 2 << "line_end"
+                      << "cr";
+  QTest::newRow("なし") << 2 << 3 << "line_end"
+                        << "none";
+  QTest::newRow("見出し行あり") << 3 << 1 << "header"
+                                << "1";
+  QTest::newRow("RFC 4180") << 4 << 1 << "quoting"
+                            << "rfc4180";
+}
+
+void OutputOptionsTest::KeysChooseAndOkStoresTheModelsWord() {
+  QFETCH(int, tabs);
+  QFETCH(int, downs);
+  QFETCH(QString, key);
+  QFETCH(QString, word);
+  OptionsFixture f;
+  const OutputOptions before = f.window->TakeSnapshot().options;
+  QVERIFY(f.Open());
+  for (int i = 0; i < tabs; ++i) f.Press(Qt::Key_Tab);
+  for (int i = 0; i < downs; ++i) f.Press(Qt::Key_Down);
+  f.Press(Qt::Key_Return);
+  QVERIFY(!f.ShownDialog<OutputOptionsDialog>());
+  QCOMPARE(f.Option(key.toStdString()), word);
+  // Only that option changed.
+  OutputOptions expected = before;
+  QVERIFY(SetOptionValue(expected, key.toStdString(), word.toStdString()));
+  QVERIFY(f.window->TakeSnapshot().options == expected);
+  // Shown again, the dialog starts from it.
+  OutputOptionsDialog* again = f.Open();
+  QVERIFY(again);
+  QCOMPARE(DropDown(again, key.toStdString())->currentData().toString(), word);
+}
+
+void OutputOptionsTest::ThePreviewTakesTheNewShape() {
+  OptionsFixture f;
+  f.Type(id::kRecordCount, "3");
+  f.Type(id::kItemCount, "2");
+  f.window->MenuCommand(id::kMenuPreview)->trigger();
+  PreviewWindow* preview = f.window->findChild<PreviewWindow*>();
+  QVERIFY(preview && QTest::qWaitForWindowExposed(preview));
+  QTRY_COMPARE(preview->Shown().rows.size(), 3);
+  QVERIFY(!preview->Shown().header);
+  QSignalSpy refreshed(preview, &PreviewWindow::Refreshed);
+
+  f.Activate(f.window.get());
+  QVERIFY(f.Open());
+  f.Press(Qt::Key_Tab);
+  f.Press(Qt::Key_Down);  // UTF-8
+  f.Press(Qt::Key_Tab);
+  f.Press(Qt::Key_Down);  // LF
+  f.Press(Qt::Key_Tab);
+  f.Press(Qt::Key_Down);  // a header line
+  f.Press(Qt::Key_Return);
+  QTRY_VERIFY(refreshed.count() >= 1);
+  const PreviewTable& shown = preview->Shown();
+  QCOMPARE(shown.encoding, Encoding::Utf8);
+  QCOMPARE(shown.lineEnd, LineEnd::Lf);
+  QVERIFY(shown.header);
+  QCOMPARE(shown.header->text, QString("\"1\",\"2\""));
+  QCOMPARE(shown.rows.size(), 3);  // the header line is no record
+  QCOMPARE(shown.rows[0].text, QString("\"00000001.0001\",\"00000001.0002\""));
+  QVERIFY(preview->StatusLabel()->text().contains(U("UTF-8、改行 LF")));
 }
 
 void OutputOptionsTest::OkStoresTheSeedAndThePreviewFollows() {
@@ -97,7 +272,7 @@ void OutputOptionsTest::OkStoresTheSeedAndThePreviewFollows() {
   // Shown again, the dialog starts from what was stored.
   OutputOptionsDialog* again = f.Open();
   QVERIFY(again);
-  QCOMPARE(again->Boxes().at(0)->text(), QStringLiteral("18446744073709551615"));
+  QCOMPARE(SeedBox(again)->text(), QStringLiteral("18446744073709551615"));
 }
 
 void OutputOptionsTest::CancelChangesNothing_data() {
@@ -115,6 +290,9 @@ void OutputOptionsTest::CancelChangesNothing() {
   OutputOptionsDialog* dialog = f.Open();
   QVERIFY(dialog);
   f.Retype("7");
+  f.Press(Qt::Key_Tab);
+  f.Press(Qt::Key_Down);  // UTF-8
+  QCOMPARE(DropDown(dialog, "encoding")->currentData().toString(), QString("utf-8"));
   if (byEsc) {
     f.Press(Qt::Key_Escape);
   } else {
@@ -122,6 +300,7 @@ void OutputOptionsTest::CancelChangesNothing() {
   }
   QVERIFY(!f.ShownDialog<OutputOptionsDialog>());
   QCOMPARE(f.Seed(), uint64_t{42});
+  QCOMPARE(f.Option("encoding"), QString("cp932"));
   QCOMPARE(changed.count(), 0);
 }
 
@@ -166,7 +345,7 @@ void OutputOptionsTest::ClearResetsTheSeed() {
   QCOMPARE(f.Seed(), uint64_t{0});
   OutputOptionsDialog* dialog = f.Open();
   QVERIFY(dialog);
-  QCOMPARE(dialog->Boxes().at(0)->text(), QStringLiteral("0"));
+  QCOMPARE(SeedBox(dialog)->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(OutputOptionsTest)

@@ -7,16 +7,26 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
+#include "model/data_type.h"
+#include "model/gen_type.h"
 #include "model/messages.h"
+#include "model/param_check.h"
+#include "model/type_catalogue.h"
+#include "platform/encoding.h"
+#include "settings/settings_file.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
 #include "ui/preview/preview_table.h"
 #include "ui/preview/preview_window.h"
+#include "ui/preview/ruler_fields.h"
+#include "ui/preview/setup_preview.h"
 #include "ui/preview/visible_text.h"
 #include "window_fixture.h"
 
@@ -70,6 +80,12 @@ class PreviewTest : public QObject {
   void RulerCountsBytePositions();
   void OnlyTheVisiblePartOfALineIsDrawn_data();
   void OnlyTheVisiblePartOfALineIsDrawn();
+  void CharactersTakeTheirBytesInCells_data();
+  void CharactersTakeTheirBytesInCells();
+  void RecordsInEveryShape_data();
+  void RecordsInEveryShape();
+  void CsvStatusTellsTheShapeAndTheWarning();
+  void RulerMarksFixedWidthItems();
 };
 
 void PreviewTest::MenuItemAndShortcut() {
@@ -120,7 +136,8 @@ void PreviewTest::CsvRecordsSplitIntoNumberedCells() {
   QCOMPARE(PreviewFixture::At(preview, 0, 1), QString("\"00000001.0001\""));
   QCOMPARE(PreviewFixture::At(preview, 99, 3), QString("\"00000100.0003\""));
   QCOMPARE(PreviewFixture::Model(preview)->headerData(99, Qt::Vertical).toInt(), 100);
-  QCOMPARE(preview->StatusLabel()->text(), U("先頭の100レコード（CSV形式）"));
+  QCOMPARE(preview->StatusLabel()->text(),
+           U("先頭の100レコード（CSV形式、Shift_JIS（CP932）、改行 CR LF）"));
   auto* ruler = qobject_cast<PreviewRuler*>(preview->TableView()->horizontalHeader());
   QVERIFY(ruler);
   QCOMPARE(ruler->RulerLength(), 0);
@@ -143,7 +160,8 @@ void PreviewTest::TextRecordsShowLinesUnderARuler() {
   auto* ruler = qobject_cast<PreviewRuler*>(preview->TableView()->horizontalHeader());
   QCOMPARE(ruler->RulerLength(), 6);
   QCOMPARE(preview->StatusLabel()->text(),
-           U("先頭の2レコード（テキスト形式、上の目盛りはバイト位置）"));
+           U("先頭の2レコード（テキスト形式、Shift_JIS（CP932）、改行 CR "
+             "LF、上の目盛りはバイト位置）"));
   // Columns line up by bytes: a double-byte character is two digits wide.
   const QFontMetricsF metrics(preview->TableView()->font());
   QCOMPARE(metrics.horizontalAdvance(U("北海道ｱｲ")), 8 * metrics.horizontalAdvance(u'0'));
@@ -287,6 +305,7 @@ void PreviewTest::RowsFromBytes() {
   const std::string kana = Cp932Literal("ｱ");
   const std::string prefecture = Cp932Literal("北海道");
   preview.bytes = "\"1\"," + prefecture + "\r\n\"2\"," + kana + ",x\r\n" + prefecture.substr(0, 3);
+  preview.recordEnds = {12, 21, 24};
   preview.cut = true;
 
   const PreviewTable csv = MakePreviewTable(preview, true);
@@ -298,13 +317,13 @@ void PreviewTest::RowsFromBytes() {
   QVERIFY(csv.rows[2].cut);  // cut in its second character
   QCOMPARE(csv.rows[2].bytes, 3);
   QCOMPARE(csv.cellColumns, 3);
-  QCOMPARE(csv.widestBytes, QList<int>({3, 6, 1}));  // the cut character's byte counts one
+  QCOMPARE(csv.widestCells, QList<int>({3, 6, 1}));  // the cut character's byte counts one
   QVERIFY(csv.cut);
 
   const PreviewTable text = MakePreviewTable(preview, false);
   QCOMPARE(text.rows.size(), 3);
   QCOMPARE(text.rows[1].text, U("\"2\",ｱ,x"));
-  QCOMPARE(text.widestBytes, QList<int>({10}));
+  QCOMPARE(text.widestCells, QList<int>({10}));
   QCOMPARE(text.cellColumns, 0);
 
   PreviewModel model;
@@ -325,6 +344,7 @@ void PreviewTest::RowsFromBytes() {
 
   RecordPreview longLine;
   longLine.bytes = std::string(PreviewModel::kMaxShownChars + 5, 'z') + "\r\n";
+  longLine.recordEnds = {longLine.bytes.size()};
   model.SetTable(std::make_shared<const PreviewTable>(MakePreviewTable(longLine, false)));
   QCOMPARE(model.index(0, 1).data().toString(),
            QString(PreviewModel::kMaxShownChars, 'z') + QString(u'…'));
@@ -342,30 +362,228 @@ void PreviewTest::RulerCountsBytePositions() {
 
 void PreviewTest::OnlyTheVisiblePartOfALineIsDrawn_data() {
   QTest::addColumn<QString>("line");
+  QTest::addColumn<QByteArray>("cells");  // empty: each character over its glyph's cells
   QTest::addColumn<double>("from");
   QTest::addColumn<double>("to");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<int>("firstCell");
-  QTest::newRow("all") << "abcdef" << 0.0 << 10.0 << "abcdef" << 0;
-  QTest::newRow("middle") << "abcdef" << 2.0 << 4.0 << "cd" << 2;
-  QTest::newRow("cells cut at both ends show whole") << "abcdef" << 1.5 << 3.2 << "bcd" << 1;
+  const QByteArray glyphs;
+  QTest::newRow("all") << "abcdef" << glyphs << 0.0 << 10.0 << "abcdef" << 0;
+  QTest::newRow("middle") << "abcdef" << glyphs << 2.0 << 4.0 << "cd" << 2;
+  QTest::newRow("cells cut at both ends show whole")
+      << "abcdef" << glyphs << 1.5 << 3.2 << "bcd" << 1;
   QTest::newRow("double-byte characters take two cells")
-      << U("北海道ab") << 2.0 << 5.0 << U("海道") << 2;
+      << U("北海道ab") << glyphs << 2.0 << 5.0 << U("海道") << 2;
   QTest::newRow("half of a double-byte character in sight shows it")
-      << U("北海道ab") << 3.0 << 4.0 << U("海") << 2;
-  QTest::newRow("half-width kana take one cell") << U("ｱｲｳ北") << 3.0 << 5.0 << U("北") << 3;
-  QTest::newRow("past the end") << "abc" << 5.0 << 9.0 << "" << 3;
+      << U("北海道ab") << glyphs << 3.0 << 4.0 << U("海") << 2;
+  QTest::newRow("half-width kana take one cell")
+      << U("ｱｲｳ北") << glyphs << 3.0 << 5.0 << U("北") << 3;
+  QTest::newRow("past the end") << "abc" << glyphs << 5.0 << 9.0 << "" << 3;
+  QTest::newRow("UTF-8: three cells a kanji")
+      << U("北海道ab") << QByteArray("\3\3\3\1\1", 5) << 3.0 << 7.0 << U("海道") << 3;
+  QTest::newRow("UTF-8: its blank cell shows it")
+      << U("北海道") << QByteArray("\3\3\3", 3) << 5.0 << 6.0 << U("海") << 3;
+  QTest::newRow("a surrogate pair stays whole")
+      << U("a𠮷b") << QByteArray("\1\4\0\1", 4) << 1.0 << 2.0 << U("𠮷") << 1;
+  QTest::newRow("after a surrogate pair")
+      << U("a𠮷b") << QByteArray("\1\4\0\1", 4) << 5.0 << 6.0 << U("b") << 5;
 }
 
 void PreviewTest::OnlyTheVisiblePartOfALineIsDrawn() {
   QFETCH(QString, line);
+  QFETCH(QByteArray, cells);
   QFETCH(double, from);
   QFETCH(double, to);
   QFETCH(QString, shown);
   QFETCH(int, firstCell);
-  const VisibleSpan span = VisibleText(line, from, to);
+  const VisibleSpan span = VisibleText(line, cells, from, to);
   QCOMPARE(line.mid(span.first, span.count), shown);
   QCOMPARE(span.firstCell, firstCell);
+}
+
+void PreviewTest::CharactersTakeTheirBytesInCells_data() {
+  QTest::addColumn<int>("encoding");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("cells");
+  QTest::addColumn<QString>("drawn");  // the blank cells after each glyph
+  const QString mixed = U("aｱ漢");
+  QTest::newRow("Shift_JIS") << int(Encoding::Cp932) << mixed << QByteArray("\1\1\2", 3) << mixed;
+  QTest::newRow("UTF-8") << int(Encoding::Utf8) << mixed << QByteArray("\1\3\3", 3) << U("aｱ  漢 ");
+  QTest::newRow("EUC-JP") << int(Encoding::EucJpMs) << mixed << QByteArray("\1\2\2", 3)
+                          << U("aｱ 漢");
+  // 鍈, of the IBM rows, is in EUC-JP-MS's three-byte JIS X 0212 part.
+  QTest::newRow("EUC-JP three bytes")
+      << int(Encoding::EucJpMs) << U("鍈") << QByteArray("\3", 1) << U("鍈 ");
+  QTest::newRow("UTF-8 beyond the BMP")
+      << int(Encoding::Utf8) << U("𠮷a") << QByteArray("\4\0\1", 3) << U("𠮷  a");
+}
+
+void PreviewTest::CharactersTakeTheirBytesInCells() {
+  QFETCH(int, encoding);
+  QFETCH(QString, text);
+  QFETCH(QByteArray, cells);
+  QFETCH(QString, drawn);
+  const auto chosen = static_cast<Encoding>(encoding);
+  const std::optional<std::string> bytes = FromUtf8(text.toStdString(), chosen);
+  QVERIFY(bytes);
+  const QString decoded = QString::fromStdString(ToUtf8Lossy(*bytes, chosen));
+  QCOMPARE(decoded, text);
+  QCOMPARE(CharacterBytes(decoded, *bytes, chosen), cells);
+  QCOMPARE(SpacedText(decoded, cells), drawn);
+  // A byte that starts no character is one cell, and the rest stay in step.
+  const std::string broken = "\xFF" + *bytes;
+  const QString lossy = QString::fromStdString(ToUtf8Lossy(broken, chosen));
+  QCOMPARE(lossy, QChar(0xFFFD) + text);
+  QCOMPARE(CharacterBytes(lossy, broken, chosen), QByteArray(1, '\1') + cells);
+}
+
+void PreviewTest::RecordsInEveryShape_data() {
+  QTest::addColumn<int>("encoding");
+  QTest::addColumn<int>("lineEnd");
+  QTest::addColumn<bool>("header");
+  QTest::addColumn<int>("recordBytes");  // of `"北海道","ｱ漢"`
+  QTest::addColumn<int>("kanaBytes");    // of ｱ
+  QTest::newRow("Shift_JIS, CR LF")
+      << int(Encoding::Cp932) << int(LineEnd::CrLf) << false << 14 << 1;
+  QTest::newRow("Shift_JIS, header")
+      << int(Encoding::Cp932) << int(LineEnd::CrLf) << true << 14 << 1;
+  QTest::newRow("UTF-8, LF") << int(Encoding::Utf8) << int(LineEnd::Lf) << false << 20 << 3;
+  QTest::newRow("UTF-8 with BOM, CR")
+      << int(Encoding::Utf8Bom) << int(LineEnd::Cr) << false << 20 << 3;
+  QTest::newRow("UTF-8 with BOM, header")
+      << int(Encoding::Utf8Bom) << int(LineEnd::CrLf) << true << 20 << 3;
+  QTest::newRow("EUC-JP, no line end")
+      << int(Encoding::EucJpMs) << int(LineEnd::None) << false << 15 << 2;
+  QTest::newRow("EUC-JP, no line end, header")
+      << int(Encoding::EucJpMs) << int(LineEnd::None) << true << 15 << 2;
+}
+
+void PreviewTest::RecordsInEveryShape() {
+  QFETCH(int, encoding);
+  QFETCH(int, lineEnd);
+  QFETCH(bool, header);
+  QFETCH(int, recordBytes);
+  QFETCH(int, kanaBytes);
+  Setup setup;
+  setup.genType = GEN_CSV_QUOTED;
+  setup.recordCountText = "3";
+  setup.itemCountText = "2";
+  ItemDef prefecture;
+  prefecture.nItemNo = 1;
+  prefecture.nTypeNo = DT_PREFECTURE;
+  prefecture.szTypeName = Cp932Literal("都道府県");
+  ItemDef text;
+  text.nItemNo = 2;
+  text.nTypeNo = DT_STRING;
+  text.szTypeName = Cp932Literal("文字列");
+  text.szText = Cp932Literal("ｱ漢");
+  setup.items.Add(prefecture);
+  setup.items.Add(text);
+  setup.options.encoding = static_cast<Encoding>(encoding);
+  setup.options.lineEnd = static_cast<LineEnd>(lineEnd);
+  setup.options.header = header;
+  SystemClock clock;
+  const PreviewTable table = PreviewSetup(setup, 100, clock);
+  QVERIFY(table.refusal.isEmpty());
+  // The records as the run ended them, none of them the header line.
+  QCOMPARE(table.rows.size(), 3);
+  QCOMPARE(table.rows[0].text, U("\"北海道\",\"ｱ漢\""));
+  QCOMPARE(table.rows[2].text, U("\"岩手県\",\"ｱ漢\""));
+  QCOMPARE(table.rows[0].bytes, recordBytes);
+  QCOMPARE(table.rows[0].cells[7], char(kanaBytes));
+  QCOMPARE(table.cellColumns, 2);
+  // The header line heads the table; the byte-order mark is no character.
+  QCOMPARE(table.header.has_value(), header);
+  if (header) {
+    QCOMPARE(table.header->text, U("\"都道府県\",\"文字列\""));
+    PreviewModel model;
+    model.SetTable(std::make_shared<const PreviewTable>(table));
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), U("2\n\"文字列\""));
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(PreviewText(table).section(u'\n', 0, 0), table.header->text);
+  }
+  const QString first = header ? table.header->text : table.rows[0].text;
+  QVERIFY(first.startsWith(u'"'));
+  QCOMPARE(table.encoding, static_cast<Encoding>(encoding));
+}
+
+void PreviewTest::CsvStatusTellsTheShapeAndTheWarning() {
+  PreviewFixture f;
+  f.Type(id::kRecordCount, "2");
+  f.Type(id::kItemCount, "2");
+  f.Click(id::kModeCsvOptions);
+  f.Click(id::kNoQuotes);
+  f.TypeItemNo("2");
+  f.ChooseTypeCode(DT_STRING);
+  f.Type(id::kString, "1,000");
+  f.Click(id::kSetItem);
+  PreviewWindow* preview = f.Open();
+  QTRY_COMPARE(PreviewFixture::Rows(preview), 2);
+  QTRY_VERIFY(preview->StatusLabel()->text().contains(U("項目番号2の値に「,」")));
+  QCOMPARE(preview->StatusLabel()->text(),
+           U("先頭の2レコード（CSV形式、Shift_JIS（CP932）、改行 CR LF）\n"
+             "注意：項目番号2の値に「,」があり、CSVとして正しく読めないファイルになります。"
+             "出力オプションの引用符の扱いを「RFC 4180（引用符を二重に）」にして下さい。"));
+  // The reader splits the value in two; the warning goes with quotes around it.
+  QCOMPARE(PreviewFixture::Model(preview)->columnCount(), 4);
+  f.Click(id::kNoQuotes);
+  QTRY_COMPARE(PreviewFixture::Model(preview)->columnCount(), 3);
+  QVERIFY(!preview->StatusLabel()->text().contains(U("注意")));
+  QVERIFY(f.prompt.events.empty());  // no message box
+}
+
+void PreviewTest::RulerMarksFixedWidthItems() {
+  PreviewFixture f;
+  Setup setup;
+  setup.genType = GEN_TEXT_ITEMS;
+  setup.recordCountText = "2";
+  setup.itemCountText = "4";
+  setup.outputNameText = "fixed";
+  auto add = [&](int32_t itemNo, int32_t type, std::string_view params) {
+    ItemDef item;
+    item.nItemNo = itemNo;
+    item.nTypeNo = type;
+    item.szTypeName = Cp932Literal(FindType(type)->name);
+    const CheckedParamLine checked = ReadParamLine(type, params);
+    QVERIFY(!checked.problem);
+    item.params = checked.params;
+    setup.items.Add(item);
+  };
+  add(1, DT_PREFECTURE, "width=6");
+  add(2, DT_PREFECTURE, "width=10");
+  add(3, DT_HALF_KANA, "");  // no width: as long as its value
+  add(4, DT_PREFECTURE, "width=8");
+  const QString path = f.dir.filePath("fixed.ini");
+  ScriptedPrompt quiet;
+  QVERIFY(SaveSettingsFile(path.toStdString(), setup, quiet));
+  f.prompt.files.push_back(path.toStdString());
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+
+  PreviewWindow* preview = f.Open();
+  QTRY_COMPARE(PreviewFixture::Rows(preview), 2);
+  auto* ruler = qobject_cast<PreviewRuler*>(preview->TableView()->horizontalHeader());
+  // Item 3 begins at 16 and ends where its value does; item 4 is not fixed.
+  QCOMPARE(FieldBoundaries(ruler->Fields()), QList<int>({0, 6, 16}));
+  QCOMPARE(ruler->Fields().size(), 3);
+  QCOMPARE(PreviewFixture::At(preview, 0, 1).left(11), U("北海道北海道    ｱ"));
+  const QList<QString> tips{FieldTipAt(ruler->Fields(), 0), FieldTipAt(ruler->Fields(), 6),
+                            FieldTipAt(ruler->Fields(), 15), FieldTipAt(ruler->Fields(), 40)};
+  QCOMPARE(tips, (QList<QString>{U("項目番号1（都道府県）：1〜6バイト目（6バイト）"),
+                                 U("項目番号2（都道府県）：7〜16バイト目（10バイト）"),
+                                 U("項目番号2（都道府県）：7〜16バイト目（10バイト）"),
+                                 U("項目番号3（半角カナ）：17バイト目から（長さは値による）")}));
+  // The pointer over a cell of the ruler names its field.
+  preview->TableView()->horizontalScrollBar()->setValue(0);
+  const int x = static_cast<int>(ruler->BoundaryX(6) + 3);
+  QCOMPARE(ruler->ByteAt(x), 6);
+  QHelpEvent help(QEvent::ToolTip, QPoint(x, 5), ruler->viewport()->mapToGlobal(QPoint(x, 5)));
+  QApplication::sendEvent(ruler->viewport(), &help);
+  QTRY_COMPARE(QToolTip::text(), U("項目番号2（都道府県）：7〜16バイト目（10バイト）"));
+  QVERIFY(ruler->accessibleDescription().contains(U("項目番号2（都道府県）：7〜16バイト目")));
+
+  // Other layouts mark nothing.
+  f.Click(id::kFormatCsv);
+  QTRY_VERIFY(ruler->Fields().isEmpty());
 }
 
 QTEST_MAIN(PreviewTest)

@@ -10,6 +10,7 @@
 #include "ui/common/problem_line.h"
 #include "ui/common/qt_text.h"
 #include "ui/item_dialog/item_dialog_texts.h"
+#include "ui/output_options/csv_hazard_text.h"
 
 namespace rowsmith {
 namespace {
@@ -19,7 +20,8 @@ constexpr int kProblemLines = 2;
 
 }  // namespace
 
-ItemDialog::ItemDialog(ItemForm form, QWidget* parent) : QDialog(parent), form_(std::move(form)) {
+ItemDialog::ItemDialog(ItemForm form, int genType, const OutputOptions& options, QWidget* parent)
+    : QDialog(parent), form_(std::move(form)), genType_(genType), options_(options) {
   setWindowTitle(ToQString(item_dialog_text::kTitle));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -44,6 +46,9 @@ ItemDialog::ItemDialog(ItemForm form, QWidget* parent) : QDialog(parent), form_(
   problem_ = new ProblemLine(kProblemLines, this);
   problem_->setObjectName(QStringLiteral("problem"));
   layout->addWidget(problem_);
+  notice_ = new ProblemLine(kProblemLines, this);
+  notice_->setObjectName(QStringLiteral("csvNotice"));
+  layout->addWidget(notice_);
   buttons_ = MakeOkCancelButtons(this);
   layout->addWidget(buttons_);
 
@@ -60,6 +65,7 @@ ItemDialog::ItemDialog(ItemForm form, QWidget* parent) : QDialog(parent), form_(
 
   // The problem line must hold its longest text within the width of the boxes.
   problem_->setMaximumWidth(fields->sizeHint().width());
+  notice_->setMaximumWidth(fields->sizeHint().width());
   Recheck();
 }
 
@@ -77,6 +83,9 @@ void ItemDialog::Recheck() {
   const std::optional<ItemFormProblem> problem = form_.Problem(Texts());
   problem_->ShowProblem(problem ? problem->message : std::string());
   OkButton(buttons_)->setEnabled(!problem);
+  std::optional<CsvTextHazard> hazard;
+  if (!problem) hazard = CsvHazardOf(form_.Item(Texts()), genType_, options_);
+  notice_->ShowProblem(hazard ? CsvHazardsText({&*hazard, 1}) : std::string());
   // The box at fault tells a screen reader why, when it has the focus.
   for (size_t i = 0; i < editors_.size(); ++i) {
     const QString why = problem && problem->field == i ? problem_->text() : QString();

@@ -48,7 +48,7 @@ void CROWSMITHDlg::EditItemAt(int row) {
 }
 
 void CROWSMITHDlg::OpenItemDialog(const ItemForm& form, std::function<void(const ItemDef&)> onOk) {
-  auto* dialog = new ItemDialog(form, this);
+  auto* dialog = new ItemDialog(form, settings_.nGenType, options_, this);
   // Window-modal and not waited for: the window's thread goes on serving the run.
   connect(dialog, &QDialog::finished, this, [dialog, onOk = std::move(onOk)](int result) {
     if (result == QDialog::Accepted) onOk(dialog->Item());

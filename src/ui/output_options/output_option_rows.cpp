@@ -1,39 +1,59 @@
 #include "ui/output_options/output_option_rows.h"
 
-#include <charconv>
-#include <cstdint>
-#include <limits>
+#include <array>
+
+#include "ui/output_options/option_words.h"
 
 namespace rowsmith {
 namespace {
 
-constexpr std::string_view kSeedLabel = "乱数の種";
+// The digits of the largest seed.
+constexpr int kSeedDigits = 20;
 
-std::string ShowSeed(const OutputOptions& options) {
-  return std::to_string(options.seed);
-}
-
-std::optional<std::string> StoreSeed(std::string_view text, OutputOptions& options) {
-  uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  // from_chars takes no sign and no blank, so only digits come through.
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return std::string(kSeedLabel) + "：0から" +
-           std::to_string(std::numeric_limits<uint64_t>::max()) + "までの整数にして下さい。";
-  }
-  options.seed = seed;
-  return std::nullopt;
-}
-
-constexpr OutputOptionRow kRows[] = {
-    {kSeedLabel, "同じ種からは同じファイルができます（0〜18446744073709551615）。", 20, true,
-     ShowSeed, StoreSeed},
+struct Explanation {
+  std::string_view key;
+  std::string_view text;
 };
+
+constexpr std::array kExplanations{
+    Explanation{"seed", "同じ種からは同じファイルができます（0〜18446744073709551615）。"},
+    Explanation{"encoding",
+                "ファイルの文字コードです。EUC-JPはNEC・IBMの拡張文字も書けるEUC-JP-MSです。"},
+    Explanation{"line_end", "各レコードの終わりに書く改行です。"},
+    Explanation{"header",
+                "CSVのみ：1行目に各列の名前（列名、なければ種類名）を書きます。テキスト形式には"
+                "書きません。"},
+    Explanation{"quoting",
+                "CSVの値に「\"」や「,」があるとき、「そのまま」は値を書いたまま、「RFC "
+                "4180」は「\"」を二重にし、必要なら値を「\"」で囲みます。"},
+};
+
+std::string_view ExplanationOf(std::string_view key) {
+  for (const Explanation& explanation : kExplanations) {
+    if (explanation.key == key) return explanation.text;
+  }
+  return {};
+}
 
 }  // namespace
 
-std::span<const OutputOptionRow> OutputOptionRows() {
-  return kRows;
+std::vector<OutputOptionRow> OutputOptionRows() {
+  std::vector<OutputOptionRow> rows;
+  for (const OptionSpec& spec : OptionSpecs()) {
+    OutputOptionRow row{spec.key, spec.label, ExplanationOf(spec.key), {}, 0};
+    for (std::string_view word : spec.words) {
+      row.choices.push_back({word, OptionWordText(spec.key, word)});
+    }
+    if (row.choices.empty()) row.maxBytes = kSeedDigits;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::optional<std::string> StoreOptionText(const OutputOptionRow& row, std::string_view text,
+                                           OutputOptions& options) {
+  if (SetOptionValue(options, row.key, text)) return std::nullopt;
+  return std::string(row.label) + "：" + OptionValuesText(row.key) + "にして下さい。";
 }
 
 }  // namespace rowsmith

@@ -1,14 +1,19 @@
 #pragma once
-// "出力オプション": one labelled box per row of OutputOptionRows, each with
-// the line that explains it, checked as it is typed. The problem shows in
-// words and OK stays disabled while there is one; Enter is OK, Esc cancels.
+// "出力オプション": one labelled control per row of OutputOptionRows, each
+// with the line that explains it: a drop-down for an option of words, a box
+// for the seed, checked as it is typed. The problem shows in words and OK
+// stays disabled while there is one; Tab walks the rows top to bottom, Enter
+// is OK, Esc cancels.
 #include <QDialog>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/output_options.h"
+#include "ui/output_options/output_option_rows.h"
 
 class QDialogButtonBox;
-class QLineEdit;
 
 namespace rowsmith {
 
@@ -20,18 +25,27 @@ class OutputOptionsDialog final : public QDialog {
  public:
   OutputOptionsDialog(const OutputOptions& options, QWidget* parent);
 
-  // The options the boxes make; meant for once the dialog is accepted.
+  // The options the controls make; meant for once the dialog is accepted.
   OutputOptions Options() const;
 
-  const std::vector<QLineEdit*>& Boxes() const { return boxes_; }
+  // The control of the option `key` (a QLineEdit or a QComboBox); nullptr for
+  // an unknown key.
+  QWidget* Control(std::string_view key) const;
   QDialogButtonBox* Buttons() const { return buttons_; }
   ProblemLine* Problem() const { return problem_; }
 
  private:
+  struct RowControl {
+    OutputOptionRow row;
+    QWidget* control;
+    std::function<std::string()> text;  // the box text, or the chosen word
+  };
+
+  RowControl MakeControl(const OutputOptionRow& row, const OutputOptions& options);
   void Recheck();
 
   OutputOptions initial_;
-  std::vector<QLineEdit*> boxes_;  // one per row
+  std::vector<RowControl> rows_;
   ProblemLine* problem_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };

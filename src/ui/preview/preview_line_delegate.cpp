@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "ui/preview/preview_model.h"
 #include "ui/preview/visible_text.h"
 
 namespace rowsmith {
@@ -29,7 +30,8 @@ void PreviewLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const double origin = option.rect.left() + ItemTextMargin(view);
   const double from = std::max(0.0, (std::max(0, option.rect.left()) - origin) / cellWidth);
   const double to = (std::min(visibleRight, option.rect.right() + 1) - origin) / cellWidth;
-  const VisibleSpan span = VisibleText(text, from, to);
+  const QByteArray cells = index.data(PreviewModel::kCellsRole).toByteArray();
+  const VisibleSpan span = VisibleText(text, cells, from, to);
   if (span.count == 0) return;
 
   painter->save();
@@ -39,8 +41,9 @@ void PreviewLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->setClipRect(option.rect);
   const QRectF line(origin + span.firstCell * cellWidth, option.rect.top(),
                     option.rect.right() + 1 - origin, option.rect.height());
-  painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    text.mid(span.first, span.count));
+  painter->drawText(
+      line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+      SpacedText(QStringView(text).mid(span.first, span.count), cells.mid(span.first, span.count)));
   painter->restore();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/preview/preview_model.h"
 
+#include "model/output_options.h"
 #include "ui/common/qt_text.h"
+#include "ui/output_options/option_words.h"
 #include "ui/preview/preview_texts.h"
 
 namespace rowsmith {
@@ -16,6 +18,21 @@ QString LengthText(const PreviewRow& row) {
   return row.cut ? ToQString(preview_text::kAtLeastBytes).arg(bytes) : bytes;
 }
 
+QString OptionText(const PreviewTable& table, std::string_view key) {
+  OutputOptions options;
+  options.encoding = table.encoding;
+  options.lineEnd = table.lineEnd;
+  return ToQString(OptionWordText(key, OptionValueText(options, key)));
+}
+
+QString EncodingText(const PreviewTable& table) {
+  return OptionText(table, "encoding");
+}
+
+QString LineEndText(const PreviewTable& table) {
+  return OptionText(table, "line_end");
+}
+
 }  // namespace
 
 void PreviewModel::SetTable(std::shared_ptr<const PreviewTable> table) {
@@ -29,7 +46,7 @@ int PreviewModel::rowCount(const QModelIndex& parent) const {
 }
 
 int PreviewModel::columnCount(const QModelIndex& parent) const {
-  if (parent.isValid() || table_->rows.isEmpty()) return 0;
+  if (parent.isValid() || (table_->rows.isEmpty() && !table_->header)) return 0;
   return 1 + (table_->csv ? table_->cellColumns : 1);
 }
 
@@ -41,6 +58,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
   }
+  if (role == kCellsRole && !table_->csv) return row.cells;
   if (role != Qt::DisplayRole) return {};
   return Shortened(table_->csv ? CsvCell(row, index.column() - 1) : QStringView(row.text));
 }
@@ -51,21 +69,36 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
   }
   if (section == 0) {
     if (role == Qt::DisplayRole) return ToQString(preview_text::kBytesHeader);
-    if (role == Qt::ToolTipRole) return ToQString(preview_text::kBytesHeaderTip);
+    if (role == Qt::ToolTipRole) {
+      return ToQString(preview_text::kBytesHeaderTip)
+          .arg(EncodingText(*table_), LineEndText(*table_));
+    }
     return {};
   }
-  if (role != Qt::DisplayRole) return {};
-  // Text layouts draw a ruler of byte positions there (PreviewRuler).
-  return table_->csv ? QVariant(section) : QVariant(ToQString(preview_text::kLineHeader));
+  if (!table_->csv) {
+    // Text layouts draw a ruler of byte positions there (PreviewRuler).
+    return role == Qt::DisplayRole ? QVariant(ToQString(preview_text::kLineHeader)) : QVariant();
+  }
+  if (!table_->header) return role == Qt::DisplayRole ? QVariant(section) : QVariant();
+  if (role == Qt::DisplayRole) {
+    return QString::number(section) + u'\n' + Shortened(CsvCell(*table_->header, section - 1));
+  }
+  if (role == Qt::ToolTipRole) return ToQString(preview_text::kHeaderCellTip).arg(section);
+  return {};
 }
 
 QString PreviewText(const PreviewTable& table) {
   QString text;
+  if (table.header) text += table.header->text + u'\n';
   for (const PreviewRow& row : table.rows) {
     text += row.text;
     text += u'\n';
   }
   return text;
+}
+
+QString ShapeText(const PreviewTable& table) {
+  return ToQString(preview_text::kShape).arg(EncodingText(table), LineEndText(table));
 }
 
 }  // namespace rowsmith

@@ -1,7 +1,7 @@
 #pragma once
 // The preview table for a QTableView: the length of each record in bytes, then
-// its cells (CSV) or its line (text). Very long texts are shown shortened; the
-// copy button copies them whole.
+// its cells (CSV) or its line (text). A CSV header line heads the columns.
+// Very long texts are shown shortened; the copy button copies them whole.
 #include <QAbstractTableModel>
 #include <memory>
 
@@ -15,6 +15,8 @@ class PreviewModel final : public QAbstractTableModel {
  public:
   // Characters a cell shows at most before "…".
   static constexpr int kMaxShownChars = 2000;
+  // A text record's CharacterBytes, for drawing it under the ruler.
+  static constexpr int kCellsRole = Qt::UserRole + 1;
 
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -30,7 +32,12 @@ class PreviewModel final : public QAbstractTableModel {
   std::shared_ptr<const PreviewTable> table_ = std::make_shared<PreviewTable>();
 };
 
-// The shown records as plain text: one line per record, ending in a line feed.
+// The shown lines as plain text, the header line first when there is one:
+// one line per record, ending in a line feed.
 QString PreviewText(const PreviewTable& table);
+
+// "UTF-8、改行 LF": the encoding and line end of a table, as the 出力オプション
+// dialog says them.
+QString ShapeText(const PreviewTable& table);
 
 }  // namespace rowsmith

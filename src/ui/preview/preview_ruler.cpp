@@ -1,18 +1,23 @@
 #include "ui/preview/preview_ruler.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/common/qt_text.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_texts.h"
+#include "ui/preview/ruler_fields.h"
 
 namespace rowsmith {
 namespace {
 
 constexpr int kRulerColumn = 1;
+// Every other fixed field is shaded, so that neighbours stand apart.
+constexpr int kShadeAlpha = 40;
 
 }  // namespace
 
@@ -41,15 +46,57 @@ PreviewRuler::PreviewRuler(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
 void PreviewRuler::SetRulerLength(int bytes) {
   if (bytes == length_) return;
   length_ = bytes;
-  setAccessibleDescription(bytes > 0 ? ToQString(preview_text::kRulerName) : QString());
+  Describe();
   updateGeometry();
   viewport()->update();
+}
+
+void PreviewRuler::SetFields(QList<RulerField> fields) {
+  fields_ = std::move(fields);
+  Describe();
+  viewport()->update();
+}
+
+void PreviewRuler::Describe() {
+  if (length_ == 0) {
+    setAccessibleDescription(QString());
+  } else if (fields_.isEmpty()) {
+    setAccessibleDescription(ToQString(preview_text::kRulerName));
+  } else {
+    setAccessibleDescription(ToQString(preview_text::kRulerFields).arg(FieldsDescription(fields_)));
+  }
+}
+
+double PreviewRuler::BoundaryX(int byte) const {
+  const double cellWidth = QFontMetricsF(font()).horizontalAdvance(u'0');
+  return sectionViewportPosition(kRulerColumn) + ItemTextMargin(this) + byte * cellWidth;
+}
+
+int PreviewRuler::ByteAt(int x) const {
+  if (length_ == 0 || logicalIndexAt(x) != kRulerColumn) return -1;
+  const double cellWidth = QFontMetricsF(font()).horizontalAdvance(u'0');
+  const double cell = (x - BoundaryX(0)) / cellWidth;
+  return cell < 0 ? -1 : static_cast<int>(cell);
 }
 
 QSize PreviewRuler::sizeHint() const {
   QSize size = QHeaderView::sizeHint();
   if (length_ > 0) size.setHeight(std::max(size.height(), 2 * fontMetrics().lineSpacing() + 6));
   return size;
+}
+
+bool PreviewRuler::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !fields_.isEmpty()) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = FieldTipAt(fields_, ByteAt(help->pos().x()));
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, viewport());
+    }
+    return true;
+  }
+  return QHeaderView::viewportEvent(event);
 }
 
 void PreviewRuler::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -71,12 +118,13 @@ void PreviewRuler::paintSection(QPainter* painter, const QRect& rect, int logica
   const int last = std::clamp(
       static_cast<int>((std::min(viewport()->width(), rect.right() + 1) - origin) / cellWidth) + 1,
       first, length_);
+  painter->save();
+  painter->setClipRect(rect);
+  PaintFields(painter, rect, first, last);
   const int lineHeight = fontMetrics().lineSpacing();
   const int top = rect.top() + (rect.height() - 2 * lineHeight) / 2;
-  painter->save();
   painter->setPen(palette().color(QPalette::ButtonText));
   painter->setFont(font());
-  painter->setClipRect(rect);
   // The tens line starts a little earlier, so that a number ending in sight shows whole.
   const int tensFirst = std::max(0, first - 10);
   const QRectF tens(origin + tensFirst * cellWidth, top, (last - tensFirst + 1) * cellWidth,
@@ -88,6 +136,27 @@ void PreviewRuler::paintSection(QPainter* painter, const QRect& rect, int logica
   painter->drawText(ones, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                     RulerOnes(last).mid(first));
   painter->restore();
+}
+
+void PreviewRuler::PaintFields(QPainter* painter, const QRect& rect, int first, int last) const {
+  if (fields_.isEmpty()) return;
+  const double cellWidth = QFontMetricsF(font()).horizontalAdvance(u'0');
+  const double origin = rect.left() + ItemTextMargin(this);
+  QColor shade = palette().color(QPalette::Highlight);
+  shade.setAlpha(kShadeAlpha);
+  for (qsizetype i = 0; i < fields_.size(); i += 2) {
+    const RulerField& field = fields_[i];
+    if (!field.width || field.first > last || field.first + *field.width < first) continue;
+    painter->fillRect(QRectF(origin + field.first * cellWidth, rect.top(), *field.width * cellWidth,
+                             rect.height()),
+                      shade);
+  }
+  painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+  for (int byte : FieldBoundaries(fields_)) {
+    if (byte < first || byte > last) continue;
+    const double x = origin + byte * cellWidth;
+    painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
+  }
 }
 
 }  // namespace rowsmith

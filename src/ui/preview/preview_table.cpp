@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/cp932.h"
 #include "ui/preview/visible_text.h"
 
 namespace rowsmith {
@@ -10,27 +9,47 @@ namespace {
 
 int CellEnd(const QString& text, int from) {
   const int size = static_cast<int>(text.size());
-  if (from < size && text[from] == u'"') {
-    for (int at = from + 1; at < size; ++at) {
-      if (text[at] == u'"' && (at + 1 == size || text[at + 1] == u',')) return at + 1;
+  int at = from;
+  if (at < size && text[at] == u'"') {
+    for (++at; at < size; ++at) {
+      if (text[at] != u'"') continue;
+      if (at + 1 < size && text[at + 1] == u'"') {
+        ++at;  // a doubled quote is a quote inside the cell
+        continue;
+      }
+      break;  // the closing quote
     }
-    return size;
   }
-  const qsizetype comma = text.indexOf(u',', from);
+  const qsizetype comma = text.indexOf(u',', std::min(at, size));
   return comma < 0 ? size : static_cast<int>(comma);
 }
 
-// Cells hold CP932 bytes; a comma or quote is one byte and never the second
-// byte of a double-byte character, so cells split the same in bytes and in text.
-int Cp932Bytes(QStringView text) {
-  int bytes = 0;
-  for (QChar c : text) bytes += CellsOf(c);
-  return bytes;
+int GlyphCellsOf(QStringView text) {
+  int cells = 0;
+  for (QChar c : text) cells += GlyphCells(c);
+  return cells;
 }
 
-void Widen(QList<int>& widest, int column, int bytes) {
+void Widen(QList<int>& widest, int column, int cells) {
   if (widest.size() <= column) widest.resize(column + 1, 0);
-  widest[column] = std::max(widest[column], bytes);
+  widest[column] = std::max(widest[column], cells);
+}
+
+// One record (or the header line) of `bytes`, its line end left off.
+PreviewRow MakeRow(std::string_view bytes, Encoding encoding, bool csv) {
+  PreviewRow row;
+  row.text = QString::fromStdString(ToUtf8Lossy(bytes, encoding));
+  row.cells = CharacterBytes(row.text, bytes, encoding);
+  row.bytes = static_cast<qsizetype>(bytes.size());
+  if (csv) row.cellEnds = CsvCellEnds(row.text);
+  return row;
+}
+
+// `record` without its line end; a cut record has none.
+std::string_view WithoutLineEnd(std::string_view record, LineEnd lineEnd) {
+  const std::string_view end = LineEndBytes(lineEnd);
+  if (record.ends_with(end)) record.remove_suffix(end.size());
+  return record;
 }
 
 }  // namespace
@@ -56,26 +75,42 @@ PreviewTable MakePreviewTable(const RecordPreview& preview, bool csv) {
   table.csv = csv;
   table.refusal = QString::fromStdString(preview.refusal);
   table.cut = preview.cut;
+  table.encoding = preview.encoding;
+  table.lineEnd = preview.lineEnd;
   const std::string_view bytes = preview.bytes;
-  for (size_t start = 0; start < bytes.size();) {
-    size_t end = bytes.find("\r\n", start);
-    const bool whole = end != std::string_view::npos;
-    if (!whole) end = bytes.size();
-    PreviewRow row;
-    row.text = QString::fromStdString(Cp932ToUtf8Lossy(bytes.substr(start, end - start)));
-    row.bytes = static_cast<qsizetype>(end - start);
-    row.cut = !whole;
+  std::string_view prologue = bytes.substr(0, std::min(preview.prologueBytes, bytes.size()));
+  if (prologue.starts_with(ByteOrderMark(preview.encoding))) {
+    prologue.remove_prefix(ByteOrderMark(preview.encoding).size());
+  }
+  if (!prologue.empty()) {
+    table.header = MakeRow(WithoutLineEnd(prologue, preview.lineEnd), preview.encoding, csv);
+  }
+  size_t start = preview.prologueBytes;
+  for (size_t index = 0; index < preview.recordEnds.size(); ++index) {
+    const size_t end = preview.recordEnds[index];
+    const bool cut = preview.cut && index + 1 == preview.recordEnds.size();
+    std::string_view record = bytes.substr(start, end - start);
+    if (!cut) record = WithoutLineEnd(record, preview.lineEnd);
+    PreviewRow row = MakeRow(record, preview.encoding, csv);
+    row.cut = cut;
     if (csv) {
-      row.cellEnds = CsvCellEnds(row.text);
       table.cellColumns = std::max(table.cellColumns, static_cast<int>(row.cellEnds.size()));
       for (int column = 0; column < row.cellEnds.size(); ++column) {
-        Widen(table.widestBytes, column, Cp932Bytes(CsvCell(row, column)));
+        Widen(table.widestCells, column, GlyphCellsOf(CsvCell(row, column)));
       }
     } else {
-      Widen(table.widestBytes, 0, static_cast<int>(std::min<qsizetype>(row.bytes, INT32_MAX)));
+      Widen(table.widestCells, 0, static_cast<int>(std::min<qsizetype>(row.bytes, INT32_MAX)));
+      table.spaced = table.spaced || row.bytes > GlyphCellsOf(row.text);
     }
     table.rows.append(std::move(row));
-    start = whole ? end + 2 : end;
+    start = end;
+  }
+  if (table.header) {
+    for (int column = 0; column < table.header->cellEnds.size(); ++column) {
+      Widen(table.widestCells, column, GlyphCellsOf(CsvCell(*table.header, column)));
+    }
+    table.cellColumns =
+        std::max(table.cellColumns, static_cast<int>(table.header->cellEnds.size()));
   }
   return table;
 }

@@ -16,13 +16,14 @@
 #include <algorithm>
 
 #include "engine/record_preview.h"
-#include "model/gen_type.h"
 #include "platform/clock.h"
 #include "ui/common/qt_text.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
 #include "ui/preview/preview_texts.h"
+#include "ui/preview/ruler_fields.h"
+#include "ui/preview/setup_preview.h"
 
 namespace rowsmith {
 namespace {
@@ -45,13 +46,40 @@ QFont PreviewFont(const QFont& base) {
 
 std::shared_ptr<const PreviewTable> MakeTable(const Setup& setup, int records) {
   SystemClock clock;  // dates and times of the moment of the preview
-  return std::make_shared<const PreviewTable>(
-      MakePreviewTable(PreviewRecords(setup, records, clock), IsCsvGenType(setup.genType)));
+  return std::make_shared<const PreviewTable>(PreviewSetup(setup, records, clock));
 }
 
 int WholeRows(const PreviewTable& table) {
   const int rows = static_cast<int>(table.rows.size());
   return table.cut ? rows - 1 : rows;
+}
+
+// What the table shows, and what a run of its set-up would do wrong.
+QString StatusText(const PreviewTable& table) {
+  if (!table.refusal.isEmpty()) return table.refusal;
+  QString status;
+  if (table.cut) {
+    status = ToQString(preview_text::kShownCut)
+                 .arg(QString::number(static_cast<qulonglong>(kMaxPreviewBytes)));
+  } else if (table.csv) {
+    status = ToQString(table.header ? preview_text::kShownCsvHeader : preview_text::kShownCsv)
+                 .arg(WholeRows(table))
+                 .arg(ShapeText(table));
+  } else {
+    status = ToQString(preview_text::kShownText).arg(WholeRows(table)).arg(ShapeText(table));
+    if (table.spaced) status += ToQString(preview_text::kWideCells);
+  }
+  if (!table.warning.isEmpty()) status += u'\n' + table.warning;
+  return status;
+}
+
+// The cells of a text layout's line column: the longest record's bytes, and
+// on to the last fixed boundary even where the records shown are shorter.
+int LineCells(const PreviewTable& table) {
+  if (table.csv || table.widestCells.isEmpty()) return 0;
+  int cells = table.widestCells.front();
+  for (int boundary : FieldBoundaries(table.fields)) cells = std::max(cells, boundary);
+  return cells;
 }
 
 }  // namespace
@@ -163,19 +191,10 @@ void PreviewWindow::OnRecordsMade() {
 }
 
 void PreviewWindow::Show(std::shared_ptr<const PreviewTable> table) {
-  if (!table->refusal.isEmpty()) {
-    status_->setText(table->refusal);
-  } else if (table->cut) {
-    status_->setText(ToQString(preview_text::kShownCut)
-                         .arg(QString::number(static_cast<qulonglong>(kMaxPreviewBytes))));
-  } else {
-    status_->setText(ToQString(table->csv ? preview_text::kShownCsv : preview_text::kShownText)
-                         .arg(WholeRows(*table)));
-  }
+  status_->setText(StatusText(*table));
   copy_->setEnabled(!table->rows.isEmpty());
-  ruler_->SetRulerLength(table->csv || table->widestBytes.isEmpty()
-                             ? 0
-                             : std::min(table->widestBytes.front(), PreviewModel::kMaxShownChars));
+  ruler_->SetRulerLength(std::min(LineCells(*table), PreviewModel::kMaxShownChars));
+  ruler_->SetFields(table->fields);
   model_->SetTable(table);
   view_->setItemDelegateForColumn(1, table->csv ? nullptr : lineDelegate_);
   SizeColumns(*table);
@@ -198,15 +217,14 @@ void PreviewWindow::SizeColumns(const PreviewTable& table) {
                                  metrics.horizontalAdvance(ToQString(preview_text::kBytesHeader))) +
                             margins);
   if (!table.csv) {
-    header->resizeSection(
-        1, widthOf(std::min(table.widestBytes.front(), PreviewModel::kMaxShownChars + 1)));
+    header->resizeSection(1, widthOf(std::min(LineCells(table), PreviewModel::kMaxShownChars + 1)));
     return;
   }
   header->setDefaultSectionSize(widthOf(kDefaultCellChars));
-  const int columns = std::min(static_cast<int>(table.widestBytes.size()), kMaxSizedColumns);
+  const int columns = std::min(static_cast<int>(table.widestCells.size()), kMaxSizedColumns);
   for (int column = 0; column < columns; ++column) {
     header->resizeSection(column + 1,
-                          widthOf(std::clamp(table.widestBytes[column], 3, kMaxCellChars)));
+                          widthOf(std::clamp(table.widestCells[column], 3, kMaxCellChars)));
   }
 }
 

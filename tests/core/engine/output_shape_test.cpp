@@ -221,6 +221,8 @@ TEST(Preview, KnowsTheProloguesAndTheRecordsEnds) {
   EXPECT_EQ(preview.prologueBytes, 4u);
   EXPECT_EQ(preview.recordEnds, (std::vector<size_t>{17, 30, 43}));
   EXPECT_EQ(preview.encoding, Encoding::Utf8Bom);
+  EXPECT_EQ(preview.lineEnd, LineEnd::None);
+  EXPECT_EQ(preview.columns, 1);
 }
 
 }  // namespace
