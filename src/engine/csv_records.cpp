@@ -27,6 +27,7 @@ struct CsvSegment {
   // An item's separator and opening quote, those it has of the two.
   char opening[2] = {};
   size_t openingSize = 0;
+  FieldValueGenerator::ItemWriter value;  // an item's, once the generator is made
 };
 
 CsvSegment ItemSegment(const PlannedColumn& planned, bool quoted) {
@@ -74,7 +75,11 @@ class CsvRecordBuilder final : public RecordBuilder {
         lineEnd_(shape.LineEnd()),
         quoted_(quoted),
         recordRoom_(RecordRoom()),
-        hasDefaultCells_(HasDefaultCells()) {}
+        hasDefaultCells_(HasDefaultCells()) {
+    for (CsvSegment& segment : segments_) {
+      if (segment.itemIndex >= 0) segment.value = values_.WriterOf(segment.itemIndex);
+    }
+  }
 
   void Build(int64_t record, BlockBuffer& out) override {
     if (hasDefaultCells_ && record != nextRecord_) {
@@ -102,8 +107,7 @@ class CsvRecordBuilder final : public RecordBuilder {
   // and then stepped over or not, which is cheaper than asking.
   char* WriteItem(const CsvSegment& segment, int64_t record, char* at) {
     std::memcpy(at, segment.opening, 2);
-    at = values_.WriteFieldValue(static_cast<uint64_t>(record), segment.itemIndex,
-                                 at + segment.openingSize);
+    at = segment.value.Write(static_cast<uint64_t>(record), at + segment.openingSize);
     *at = '"';
     return at + (quoted_ ? 1 : 0);
   }

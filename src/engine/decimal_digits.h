@@ -80,16 +80,17 @@ inline int WriteDigits(char* out, uint64_t value, int minWidth) {
 // read over it just after stalls the processor.
 static_assert(std::endian::native == std::endian::little, "the last digit is the high byte");
 
-// The eight digits of `value` (< 10^8) as one word.
-inline uint64_t EightDigitWord(uint64_t value) {
-  uint64_t word = 0;
-  for (int shift = 48; shift >= 0; shift -= 16) {
-    uint16_t pair;
-    std::memcpy(&pair, kDigitPairs.data() + 2 * (value % 100), 2);
-    word |= uint64_t{pair} << shift;
-    value /= 100;
-  }
-  return word;
+// The eight digits of `value` (< 10^8) as one word, made in the word itself: split into
+// two halves of four digits, each half into two pairs, each pair into two digits, every
+// lane at once (the multiplications by 10486 / 2^20 and 103 / 2^10 divide by 100 and 10
+// exactly below 10^4 and 10^2).
+constexpr uint64_t EightDigitWord(uint64_t value) {
+  uint64_t word = (value / 10000) | (value % 10000) << 32;
+  const uint64_t hundreds = ((word * 10486) >> 20) & 0x0000007F0000007Full;
+  word = hundreds | (word - hundreds * 100) << 16;
+  const uint64_t tens = ((word * 103) >> 10) & 0x000F000F000F000Full;
+  word = tens | (word - tens * 10) << 8;
+  return word | 0x3030303030303030ull;
 }
 
 // Adds one to the eight digits of `word`. Returns how many of the last digits

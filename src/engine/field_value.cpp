@@ -325,6 +325,14 @@ char* FieldValueGenerator::WriteRow(FieldValueGenerator& self, Prepared& item, u
   return CopyText(self.texts_.data() + item.textAt[row], item.textSize[row], at);
 }
 
+FieldValueGenerator::ItemWriter FieldValueGenerator::WriterOf(int32_t itemIndex) {
+  ItemWriter writer;
+  writer.values_ = this;
+  writer.item_ = &prepared_[Index(itemIndex)];
+  if (writer.item_->write == &WriteValue) writer.value_ = writer.item_->value.get();
+  return writer;
+}
+
 const char* FieldValueGenerator::RecordDigitsOf(uint64_t recordNo) {
   if (recordNo != digitsRecord_) {
     if (recordNo == digitsRecord_ + 1) {

@@ -27,6 +27,8 @@ int32_t EffectiveSerialLength(int32_t dataLen);
 uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint64_t recordNo);
 
 class FieldValueGenerator {
+  struct Prepared;  // what an item needs at every value
+
  public:
   // Texts up to this long are copied as this many bytes at once, whatever
   // their length: the bytes past the text are overwritten by what follows.
@@ -51,8 +53,25 @@ class FieldValueGenerator {
     return item.write(*this, item, recordNo, at);
   }
 
+  // WriteFieldValue of one item, found once: for a builder that writes the same items at
+  // every record. A value writer of the types after the seventeen without blank, inject or
+  // width is called straight.
+  class ItemWriter {
+   public:
+    char* Write(uint64_t recordNo, char* at) const {
+      return value_ ? value_->Write(recordNo, at) : item_->write(*values_, *item_, recordNo, at);
+    }
+
+   private:
+    friend class FieldValueGenerator;
+    FieldValueGenerator* values_ = nullptr;
+    Prepared* item_ = nullptr;
+    ValueWriter* value_ = nullptr;
+  };
+  // Valid as long as the generator.
+  ItemWriter WriterOf(int32_t itemIndex);
+
  private:
-  struct Prepared;
   // Writes one kind of value; chosen once per item, so that a value costs one
   // call and no look at its type.
   using Writer = char* (*)(FieldValueGenerator&, Prepared&, uint64_t recordNo, char* at);

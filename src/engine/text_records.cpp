@@ -77,16 +77,18 @@ class ItemTextRecordBuilder final : public RecordBuilder {
       : plan_(PlanColumns(shape.items, shape.columns)),
         values_(shape.items, shape.clock, FixedWidthValues(shape)),
         lineEnd_(shape.LineEnd()),
-        recordRoom_(RecordRoom()) {}
+        recordRoom_(RecordRoom()) {
+    for (const PlannedColumn& planned : plan_)
+      writers_.push_back(values_.WriterOf(planned.itemIndex));
+  }
 
   void Build(int64_t record, BlockBuffer& out) override {
     const uint64_t recordNo = static_cast<uint64_t>(record);
     if (recordRoom_ <= BlockBuffer::kMaxPiece) {
       // The whole line at once: one look for room instead of one per value.
       char* at = out.Room(recordRoom_);
-      for (const PlannedColumn& planned : plan_) {
-        at = values_.WriteFieldValue(recordNo, planned.itemIndex, at);
-      }
+      for (const FieldValueGenerator::ItemWriter& writer : writers_)
+        at = writer.Write(recordNo, at);
       out.AdvanceTo(lineEnd_.WriteAt(at));
       return;
     }
@@ -108,6 +110,7 @@ class ItemTextRecordBuilder final : public RecordBuilder {
 
   const std::vector<PlannedColumn> plan_;
   FieldValueGenerator values_;
+  std::vector<FieldValueGenerator::ItemWriter> writers_;  // by plan_
   const LineEndBytesOf lineEnd_;
   const size_t recordRoom_;
 };

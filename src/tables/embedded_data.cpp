@@ -1,10 +1,10 @@
 #include "tables/embedded_data.h"
 
-#include "tables/text_pool.h"
+#include "tables/table_image.h"
 
-// Each file goes into read-only data between two symbols, followed by the padding that lets
-// a text be read TextPool::kReadableAfter bytes past its end. The hash of the committed files
-// is part of this source's text, so a compiler cache cannot hand back an object with older data.
+// Each image goes into read-only data between two symbols, aligned as ImageReader needs. The
+// hash of the committed files and of what shapes the images is part of this source's text, so
+// a compiler cache cannot hand back an object with older images.
 // clang-format off
 #define ROWSMITH_EMBED(symbol, file)                   \
   asm(".section .rodata\n"                             \
@@ -15,12 +15,11 @@
       #symbol "_begin:\n"                              \
       ".incbin \"" file "\"\n"                         \
       #symbol "_end:\n"                                \
-      ".zero 32\n"                                     \
       ".previous\n");                                  \
   extern "C" const char symbol##_begin[];              \
   extern "C" const char symbol##_end[];
 // clang-format on
-static_assert(rowsmith::tables::TextPool::kReadableAfter == 32, "the padding after each file");
+static_assert(rowsmith::tables::kImageAlignment <= 16, "the alignment of each image");
 
 ROWSMITH_EMBED(rowsmith_tables_names, ROWSMITH_TABLES_NAMES)
 ROWSMITH_EMBED(rowsmith_tables_postal, ROWSMITH_TABLES_POSTAL)

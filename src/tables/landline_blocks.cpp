@@ -1,56 +1,55 @@
 #include "tables/landline_blocks.h"
 
-#include <array>
 #include <stdexcept>
 #include <vector>
 
 #include "tables/embedded_data.h"
 #include "tables/prefectures.h"
-#include "tables/tsv_lines.h"
+#include "tables/table_image.h"
+#include "tables/text_pool.h"
 
 namespace rowsmith::tables {
 namespace {
 
-// The file lists the blocks sorted by prefecture; the digits stay in the embedded file.
+// The image's sections: the index of each prefecture's first block (kLandlineFirstBlocks
+// uint32_t, by JIS code; one past 47 ends the last), each block's area code length (uint8_t),
+// then a TextPool of the blocks' digits.
 class LandlineTable {
  public:
-  LandlineTable() {
-    TsvLines lines(EmbeddedLandline());
-    std::array<std::string_view, 3> fields;
-    while (size_t count = lines.Next(fields)) {
-      if (count != fields.size()) throw std::runtime_error("landline table: line of other fields");
-      unsigned prefecture = ParseUnsigned(fields[0]);
-      unsigned areaCodeLength = ParseUnsigned(fields[2]);
-      // Japanese area codes have 2 to 5 digits with their 0.
-      if (prefecture < 1 || prefecture > kPrefectureCount || prefecture < lastPrefecture_ ||
-          areaCodeLength < 2 || areaCodeLength > 5) {
-        throw std::runtime_error("landline table: bad line for prefecture " +
-                                 std::string(fields[0]));
-      }
-      while (lastPrefecture_ < prefecture) firstBlock_[++lastPrefecture_] = blocks_.size();
-      blocks_.push_back({fields[1], static_cast<uint8_t>(areaCodeLength)});
-    }
-    while (lastPrefecture_ <= kPrefectureCount) firstBlock_[++lastPrefecture_] = blocks_.size();
-  }
+  explicit LandlineTable(std::string_view image) : LandlineTable(ImageReader(image)) {}
 
   std::span<const LandlineBlock> Of(int prefecture) const {
     if (prefecture < 1 || prefecture > kPrefectureCount) return {};
     std::span<const LandlineBlock> all(blocks_);
-    size_t first = firstBlock_[prefecture];
-    return all.subspan(first, firstBlock_[prefecture + 1] - first);
+    const size_t first = firstBlock_[static_cast<size_t>(prefecture)];
+    return all.subspan(first, firstBlock_[static_cast<size_t>(prefecture) + 1] - first);
   }
 
  private:
+  explicit LandlineTable(ImageReader&& reader)
+      : firstBlock_(reader.Array<uint32_t>()),
+        areaCodeLengths_(reader.Array<uint8_t>()),
+        digits_(TextPool::Read(reader)) {
+    if (firstBlock_.size() != kLandlineFirstBlocks || areaCodeLengths_.size() != digits_.Size() ||
+        firstBlock_.back() != digits_.Size()) {
+      throw std::runtime_error("landline table: image of other counts");
+    }
+    blocks_.reserve(digits_.Size());
+    for (uint32_t block = 0; block < digits_.Size(); ++block) {
+      blocks_.push_back({digits_.Text(block), areaCodeLengths_[block]});
+    }
+  }
+
+  std::span<const uint32_t> firstBlock_;
+  std::span<const uint8_t> areaCodeLengths_;
+  TextPool digits_;
   std::vector<LandlineBlock> blocks_;
-  // firstBlock_[p] is the index of prefecture p's first block; one past 47 ends the last.
-  std::array<size_t, kPrefectureCount + 2> firstBlock_{};
-  unsigned lastPrefecture_ = 0;
 };
 
 }  // namespace
 
 std::span<const LandlineBlock> LandlineBlocks(int prefecture) {
-  static const LandlineTable table;
+  static const LandlineTable table(EmbeddedLandline());
   return table.Of(prefecture);
 }
 

@@ -4,34 +4,26 @@
 
 #include "tables/embedded_data.h"
 #include "tables/per_encoding.h"
-#include "tables/tsv_lines.h"
+#include "tables/table_image.h"
 
 namespace rowsmith::tables {
 namespace {
 
-constexpr size_t kTextsPerName = 5;
-
 NameTable LoadNames() {
-  std::string_view text = EmbeddedNames();
-  TextPool texts(text);
-  texts.Reserve(text.size() / 8);
-  // The file lists family, male and female names in that order; counts[kind] per kind.
-  constexpr std::string_view kKinds[] = {"family", "male", "female"};
-  size_t counts[3] = {};
-  size_t kind = 0;
-  TsvLines lines(text);
-  std::array<std::string_view, 1 + kTextsPerName> fields;
-  while (size_t count = lines.Next(fields)) {
-    if (count != fields.size()) throw std::runtime_error("names table: line of other fields");
-    while (kind < 3 && fields[0] != kKinds[kind]) ++kind;
-    if (kind == 3) throw std::runtime_error("names table out of order");
-    ++counts[kind];
-    for (size_t i = 1; i <= kTextsPerName; ++i) texts.AddInPlace(fields[i]);
-  }
-  return NameTable(std::move(texts), counts[0], counts[1]);
+  return NameTable::OfImage(EmbeddedNames());
 }
 
 }  // namespace
+
+NameTable NameTable::OfImage(std::string_view image) {
+  ImageReader reader(image);
+  const std::span<const uint32_t> counts = reader.Array<uint32_t>();
+  TextPool texts = TextPool::Read(reader);
+  if (counts.size() != 3 || texts.Size() != (counts[0] + counts[1] + counts[2]) * kTextsPerName) {
+    throw std::runtime_error("names table: image of other counts");
+  }
+  return NameTable(std::move(texts), counts[0], counts[1]);
+}
 
 NameTable::NameTable(TextPool texts, size_t familyCount, size_t maleCount)
     : texts_(std::move(texts)) {

@@ -21,9 +21,12 @@ struct NameEntry {
 
 class NameTable {
  public:
-  // `texts` holds five texts per name (kanji, hiragana, katakana, halfKana, romaji): the
-  // family names first, then the male and the female given names.
-  NameTable(TextPool texts, size_t familyCount, size_t maleCount);
+  // Texts per name in the image, in the order of NameEntry's members.
+  static constexpr size_t kTextsPerName = 5;
+
+  // The table of an image that NamesImage made, which outlives it. Its sections: the counts
+  // of family, male and female names (three uint32_t), then its TextPool.
+  static NameTable OfImage(std::string_view image);
   NameTable(const NameTable&) = delete;  // the entries point into texts_
   NameTable& operator=(const NameTable&) = delete;
 
@@ -35,6 +38,10 @@ class NameTable {
   NameTable Converted(Encoding encoding) const;
 
  private:
+  // `texts` holds kTextsPerName texts per name: the family names first, then the male and
+  // the female given names.
+  NameTable(TextPool texts, size_t familyCount, size_t maleCount);
+
   TextPool texts_;
   std::vector<NameEntry> entries_;
   std::span<const NameEntry> family_, male_, female_;

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/encoding.h"
+#include "tables/table_image.h"
 
 namespace rowsmith::tables {
 
@@ -18,16 +20,22 @@ class TextPool {
   // are followed by that much padding), so that writers copy short texts in moves of one size.
   static constexpr size_t kReadableAfter = 32;
 
-  // A pool of texts that lie in `bytes`, which outlive it (the embedded data does).
-  explicit TextPool(std::string_view bytes) : base_(bytes.data()) {}
+  // Where a text lies: bytes [begin, end) of the pool's block.
+  struct Span {
+    uint32_t begin, end;
+  };
 
-  // Adds a text that lies inside the bytes the pool was made with; returns its index.
-  uint32_t AddInPlace(std::string_view text) {
-    uint32_t begin = static_cast<uint32_t>(text.data() - base_);
-    spans_.push_back({begin, begin + static_cast<uint32_t>(text.size())});
-    return static_cast<uint32_t>(spans_.size() - 1);
+  // A pool over `bytes` and `spans`, which outlive it (those of an embedded table do).
+  TextPool(std::string_view bytes, std::span<const Span> spans)
+      : base_(bytes.data()), spans_(spans) {}
+  // The pool of the next two sections of an image, as PoolMaker writes them: the spans, then
+  // the bytes (with the padding after them).
+  static TextPool Read(ImageReader& image) {
+    const std::span<const Span> spans = image.Array<Span>();
+    return TextPool(image.Bytes(), spans);
   }
-  void Reserve(size_t texts) { spans_.reserve(texts); }
+  TextPool(TextPool&&) = default;  // owned spans stay where they are
+  TextPool& operator=(TextPool&&) = default;
 
   std::string_view Text(uint32_t index) const {
     const Span& span = spans_[index];
@@ -45,16 +53,13 @@ class TextPool {
   TextPool Converted(Encoding encoding) const;
 
  private:
-  struct Span {
-    uint32_t begin, end;
-  };
-
   TextPool() = default;
 
-  // Stays where it is when the pool moves; kReadableAfter bytes of padding after the texts.
-  std::unique_ptr<char[]> owned_;
+  // Stay where they are when the pool moves; kReadableAfter bytes of padding after the texts.
+  std::unique_ptr<char[]> ownedBytes_;
+  std::vector<Span> ownedSpans_;
   const char* base_ = nullptr;
-  std::vector<Span> spans_;
+  std::span<const Span> spans_;
 };
 
 }  // namespace rowsmith::tables

@@ -3,6 +3,7 @@
 // encoding; 住所 adds block numbers and sometimes a building.
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/values/families.h"
 #include "engine/values/group_draws.h"
@@ -16,8 +17,8 @@
 namespace rowsmith {
 namespace {
 
-using tables::PostalRow;
 using tables::PostalTable;
+using RowTexts = tables::PostalTable::RowTexts;
 
 class PostalCodeWriter final : public ValueWriter {
  public:
@@ -27,13 +28,17 @@ class PostalCodeWriter final : public ValueWriter {
 
   size_t Longest() const override { return 8; }
 
+  // The code's seven digits are the last of an eight-digit word, written in one store.
   char* Write(uint64_t record, char* at) override {
-    const uint32_t code = address_.At(record).code;
-    WriteDecimalDigits(at, code / 10000, 3);
-    at += 3;
-    if (hyphen_) *at++ = '-';
-    WriteDecimalDigits(at, code % 10000, 4);
-    return at + 4;
+    const uint64_t digits = EightDigitWord(address_.At(record).code) >> 8;
+    if (!hyphen_) {
+      std::memcpy(at, &digits, 8);
+      return at + 7;
+    }
+    const uint64_t hyphenated =
+        (digits & 0xFFFFFF) | uint64_t{'-'} << 24 | (digits & ~uint64_t{0xFFFFFF}) << 8;
+    std::memcpy(at, &hyphenated, 8);
+    return at + 8;
   }
 
  private:
@@ -42,42 +47,41 @@ class PostalCodeWriter final : public ValueWriter {
 };
 
 // Which texts of a row make a place, written one after the other: the
-// prefecture's name or reading, then those of the city and the town.
+// prefecture's, then the city's and the town's, each in one PlaceText.
 struct PlaceParts {
-  std::string_view (PostalTable::*prefecture)(int) const = nullptr;  // nullptr: none
-  std::string_view PostalRow::*city = nullptr;
-  std::string_view PostalRow::*town = nullptr;
+  PostalTable::PlaceText text = PostalTable::kName;
+  bool prefecture = false;
+  bool city = false;
+  bool town = false;
 };
 
 class Place {
  public:
-  Place(const PostalTable& table, PlaceParts parts) : parts_(parts) {
-    size_t longest = 0;
-    if (parts.prefecture) {
-      for (int code = 1; code <= tables::kPrefectureCount; ++code) {
-        prefectures_[static_cast<size_t>(code)] = (table.*parts.prefecture)(code);
-        longest = std::max(longest, prefectures_[static_cast<size_t>(code)].size());
-      }
+  Place(const PostalTable& table, PlaceParts parts) : table_(table), parts_(parts) {
+    size_t longestPrefecture = 0;
+    for (int code = 1; parts.prefecture && code <= tables::kPrefectureCount; ++code) {
+      prefectures_[static_cast<size_t>(code)] = table.PrefectureText(code, parts.text);
+      longestPrefecture =
+          std::max(longestPrefecture, prefectures_[static_cast<size_t>(code)].size());
     }
-    size_t longestRest = 0;
-    for (size_t index = 0; index < table.Size(); ++index) {
-      const PostalRow row = table.Row(index);
-      longestRest = std::max(longestRest, (parts.city ? (row.*parts.city).size() : 0) +
-                                              (parts.town ? (row.*parts.town).size() : 0));
-    }
-    longest_ = longest + longestRest;
+    const PostalTable::PlaceLengths& rows = table.LongestPlace(parts.text);
+    longest_ = longestPrefecture + (parts.city && parts.town ? rows.both
+                                    : parts.city             ? rows.city
+                                    : parts.town             ? rows.town
+                                                             : 0);
   }
 
   size_t Longest() const { return longest_; }
 
-  char* Write(const PostalRow& row, char* at) const {
+  char* Write(const RowTexts& row, char* at) const {
     if (parts_.prefecture) at = CopyPadded(prefectures_[row.prefecture], at);
-    if (parts_.city) at = CopyPadded(row.*parts_.city, at);
-    if (parts_.town) at = CopyPadded(row.*parts_.town, at);
+    if (parts_.city) at = CopyPadded(table_.Text(row.city + parts_.text), at);
+    if (parts_.town) at = CopyPadded(table_.Text(row.town + parts_.text), at);
     return at;
   }
 
  private:
+  const PostalTable& table_;
   PlaceParts parts_;
   // The prefectures' texts by JIS code: views of the table's texts, which can
   // be read past their end as CopyPadded needs.
@@ -108,17 +112,22 @@ class BlockNumbers {
         buildingHundredths_(ParamValues(item.nTypeNo, item.params).Percent("building")),
         chomeEnd_(context.Literal("丁目")),
         floorEnd_(context.Literal("階")) {
-    for (uint32_t n = 1; n <= kChome; ++n) chome_.Add(Number(context, n, "丁目", "-"));
-    for (uint32_t n = 1; n <= kBan; ++n) ban_.Add(Number(context, n, "番", "-"));
-    for (uint32_t n = 1; n <= kGo; ++n) go_.Add(Number(context, n, "号", ""));
+    for (size_t digit = 0; kanji_ && digit < 10; ++digit) {
+      fullWidthDigits_[digit] = context.Literal(kFullWidthDigits[digit]);
+    }
+    const std::string banEnd = context.Literal("番"), goEnd = context.Literal("号");
+    for (uint32_t n = 1; n <= kChome; ++n) chome_.Add(Number(n, chomeEnd_, "-"));
+    for (uint32_t n = 1; n <= kBan; ++n) ban_.Add(Number(n, banEnd, "-"));
+    for (uint32_t n = 1; n <= kGo; ++n) go_.Add(Number(n, goEnd, ""));
     longest_ = chome_.Longest() + ban_.Longest() + go_.Longest();
     if (buildingHundredths_ == 0) return;
     families_ = tables::Names(context.options.encoding).FamilyNames();
     buildingStart_.Add(context.Literal(kanji_ ? "　" : " "));
     for (std::string_view kind : kBuildingKinds) kinds_.Add(context.Literal(kind));
+    const std::string roomEnd = context.Literal("号室");
     for (uint32_t floor = 1; floor <= kFloors; ++floor) {
       for (uint32_t room = 1; room <= kRoomsPerFloor; ++room) {
-        rooms_.Add(Number(context, floor * 100 + room, "号室", ""));
+        rooms_.Add(Number(floor * 100 + room, roomEnd, ""));
       }
     }
     size_t longestFamily = 0;
@@ -160,15 +169,16 @@ class BlockNumbers {
     return !town.empty() && town.back() == end.back() && town.ends_with(end);
   }
 
-  // `n` in full-width digits followed by `kanjiEnd`, or in ASCII digits
-  // followed by `digitsEnd`.
-  std::string Number(const ValueContext& context, uint32_t n, std::string_view kanjiEnd,
-                     std::string_view digitsEnd) const {
+  // `n` in full-width digits followed by `kanjiEnd`, or in ASCII digits followed by
+  // `digitsEnd`. The full-width digits and the ends are texts of the run, each converted
+  // once: none of them holds a character that CSV escapes, so put together they are the
+  // number's text converted whole.
+  std::string Number(uint32_t n, std::string_view kanjiEnd, std::string_view digitsEnd) const {
     std::string digits = std::to_string(n);
     if (!kanji_) return digits + std::string(digitsEnd);
-    std::string fullWidth;
-    for (char digit : digits) fullWidth += kFullWidthDigits[static_cast<size_t>(digit - '0')];
-    return context.Literal(fullWidth + std::string(kanjiEnd));
+    std::string text;
+    for (char digit : digits) text += fullWidthDigits_[static_cast<size_t>(digit - '0')];
+    return text + std::string(kanjiEnd);
   }
   static constexpr std::array<std::string_view, 10> kFullWidthDigits{"０", "１", "２", "３", "４",
                                                                      "５", "６", "７", "８", "９"};
@@ -177,6 +187,7 @@ class BlockNumbers {
   bool kanji_;
   int32_t buildingHundredths_;
   std::string chomeEnd_, floorEnd_;
+  std::array<std::string, 10> fullWidthDigits_;  // in the output encoding
   TextPool chome_, ban_, go_;
   std::span<const tables::NameEntry> families_;
   TextPool buildingStart_, kinds_, rooms_;
@@ -187,15 +198,14 @@ class AddressWriter final : public ValueWriter {
  public:
   AddressWriter(const ItemDef& item, const ValueContext& context)
       : address_(context.groups->AddressOf(item)),
-        place_(address_.Table(),
-               {&PostalTable::PrefectureName, &PostalRow::city, &PostalRow::town}),
+        place_(address_.Table(), {PostalTable::kName, true, true, true}),
         blocks_(item, context) {}
 
   size_t Longest() const override { return place_.Longest() + blocks_.Longest(); }
 
   char* Write(uint64_t record, char* at) override {
-    const PostalRow& row = address_.At(record);
-    return blocks_.Write(row.town, record, place_.Write(row, at));
+    const RowTexts& row = address_.At(record);
+    return blocks_.Write(address_.Table().Text(row.town), record, place_.Write(row, at));
   }
 
  private:
@@ -211,24 +221,22 @@ std::unique_ptr<ValueWriter> MakeAddressWriter(const ItemDef& item, const ValueC
     case DT_REAL_POSTAL_CODE:
       return std::make_unique<PostalCodeWriter>(item, context);
     case DT_ADDRESS_PREFECTURE:
-      return std::make_unique<PlaceWriter>(item, context, PlaceParts{&PostalTable::PrefectureName});
+      return std::make_unique<PlaceWriter>(item, context,
+                                           PlaceParts{PostalTable::kName, true, false, false});
     case DT_CITY:
-      return std::make_unique<PlaceWriter>(item, context, PlaceParts{nullptr, &PostalRow::city});
+      return std::make_unique<PlaceWriter>(item, context,
+                                           PlaceParts{PostalTable::kName, false, true, false});
     case DT_TOWN:
       return std::make_unique<PlaceWriter>(item, context,
-                                           PlaceParts{nullptr, nullptr, &PostalRow::town});
+                                           PlaceParts{PostalTable::kName, false, false, true});
     case DT_ADDRESS:
       return std::make_unique<AddressWriter>(item, context);
-    case DT_ADDRESS_KANA:
-      if (ParamValues(item.nTypeNo, item.params).Text("kana") == "half") {
-        return std::make_unique<PlaceWriter>(
-            item, context,
-            PlaceParts{&PostalTable::PrefectureKana, &PostalRow::cityKana, &PostalRow::townKana});
-      }
+    case DT_ADDRESS_KANA: {
+      const bool half = ParamValues(item.nTypeNo, item.params).Text("kana") == "half";
       return std::make_unique<PlaceWriter>(
           item, context,
-          PlaceParts{&PostalTable::PrefectureKanaFull, &PostalRow::cityKanaFull,
-                     &PostalRow::townKanaFull});
+          PlaceParts{half ? PostalTable::kKana : PostalTable::kKanaFull, true, true, true});
+    }
     default:
       return nullptr;
   }

@@ -5,8 +5,9 @@
 
 namespace rowsmith {
 
-char* FormatDate(char* at, int64_t days, bool separated) {
-  const CivilDate date = CivilFromDays(days);
+namespace {
+
+char* FormatCivilDate(char* at, CivilDate date, bool separated) {
   WriteDecimalDigits(at, static_cast<uint64_t>(date.year), 4);
   at += 4;
   if (separated) *at++ = '/';
@@ -17,12 +18,35 @@ char* FormatDate(char* at, int64_t days, bool separated) {
   return at + 2;
 }
 
+}  // namespace
+
+char* FormatDate(char* at, int64_t days, bool separated) {
+  return FormatCivilDate(at, CivilFromDays(days), separated);
+}
+
 DayTexts::DayTexts(int64_t first, int64_t last, bool separated)
     : first_(first), separated_(separated), size_(separated ? 10 : 8) {
   if (last - first >= kMostTabled) return;
   texts_.resize(static_cast<size_t>(last - first + 1) * kEntry);
-  for (int64_t day = first; day <= last; ++day) {
-    FormatDate(texts_.data() + static_cast<size_t>(day - first) * kEntry, day, separated);
+  // Day by day through the calendar, each date the one before with its day changed but for
+  // the first of a month: every record builder makes its own texts, and a reckoning from
+  // the day count costs far more.
+  CivilDate date = CivilFromDays(first);
+  for (size_t entry = 0; entry < texts_.size(); entry += kEntry) {
+    char* text = texts_.data() + entry;
+    if (entry > 0 && date.day > 1) {
+      std::memcpy(text, text - kEntry, kEntry);
+      std::memcpy(text + size_ - 2, kDigitPairs.data() + 2 * date.day, 2);
+    } else {
+      FormatCivilDate(text, date, separated);
+    }
+    if (++date.day > DaysInMonth(date.year, date.month)) {
+      date.day = 1;
+      if (++date.month > 12) {
+        date.month = 1;
+        ++date.year;
+      }
+    }
   }
 }
 

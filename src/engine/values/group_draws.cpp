@@ -55,10 +55,24 @@ size_t PersonDraw::LongestGiven(Reading reading) const {
   return std::max(LongestOf(male_, reading), LongestOf(female_, reading));
 }
 
+void PersonDraw::MoveTo(uint64_t record) {
+  ahead_.MoveTo(record, [this](uint64_t r) { return Draw(r); });
+  Fetch(ahead_.Ahead(2), false);
+  Fetch(ahead_.Ahead(1), true);
+}
+
 AddressDraw::AddressDraw(Encoding encoding, uint64_t key)
     : table_(tables::PostalRows(encoding)),
       key_(key),
       rowCount_(static_cast<uint32_t>(table_.Size())) {}
+
+void AddressDraw::MoveTo(uint64_t record) {
+  ahead_.MoveTo(record, [this](uint64_t r) { return Draw(r); });
+  table_.PrefetchRow(ahead_.Ahead(3));
+  table_.PrefetchPlaces(ahead_.Ahead(2));
+  table_.PrefetchTexts(ahead_.Ahead(1));
+  row_ = &table_.Texts(ahead_.Ahead(0));
+}
 
 PersonDraw& GroupDraws::PersonOf(const ItemDef& item) {
   return DrawOf(people_, FacetKey(item, context_, PersonFacet::Name), context_.options.encoding);

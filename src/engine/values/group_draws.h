@@ -94,12 +94,9 @@ class alignas(kCacheLine) PersonDraw {
   // The names in `encoding`; `key` is the group's name facet.
   PersonDraw(Encoding encoding, uint64_t key);
 
+  // The first writer of a record draws; the others find the person drawn.
   const Person& At(uint64_t record) {
-    if (record != ahead_.Record()) {
-      ahead_.MoveTo(record, [this](uint64_t r) { return Draw(r); });
-      Fetch(ahead_.Ahead(2), false);
-      Fetch(ahead_.Ahead(1), true);
-    }
+    if (record != ahead_.Record()) MoveTo(record);
     return ahead_.Ahead(0);
   }
 
@@ -118,6 +115,7 @@ class alignas(kCacheLine) PersonDraw {
     person.given = &given[draws.Below32(static_cast<uint32_t>(given.size()))];
     return person;
   }
+  void MoveTo(uint64_t record);
   // The entries (two cache lines each), or once they are there the texts: a
   // name's readings lie together, its romaji at their end.
   static void Fetch(const Person& person, bool texts) {
@@ -144,27 +142,24 @@ class alignas(kCacheLine) AddressDraw {
   // The rows in `encoding`; `key` is the group's row facet.
   AddressDraw(Encoding encoding, uint64_t key);
 
-  const tables::PostalRow& At(uint64_t record) {
-    if (record != ahead_.Record()) {
-      ahead_.MoveTo(record, [this](uint64_t r) { return Draw(r); });
-      table_.PrefetchRow(ahead_.Ahead(3));
-      table_.PrefetchPlaces(ahead_.Ahead(2));
-      table_.PrefetchTexts(ahead_.Ahead(1));
-      row_ = table_.Row(ahead_.Ahead(0));
-    }
-    return row_;
+  // The row as indices of its texts, which Table().Text() gives. The first writer of a
+  // record draws; the others find the row drawn.
+  const tables::PostalTable::RowTexts& At(uint64_t record) {
+    if (record != ahead_.Record()) MoveTo(record);
+    return *row_;
   }
 
   const tables::PostalTable& Table() const { return table_; }
 
  private:
   uint32_t Draw(uint64_t record) const { return Draws(key_, record).Below32(rowCount_); }
+  void MoveTo(uint64_t record);
 
   const tables::PostalTable& table_;
   uint64_t key_;
   uint32_t rowCount_;
   DrawsAhead<uint32_t, 3> ahead_;
-  tables::PostalRow row_{};
+  const tables::PostalTable::RowTexts* row_ = nullptr;
 };
 
 // The draws of the groups of one record builder, made when an item first asks

@@ -51,6 +51,8 @@ class DecadeNumbers {
 
 // Digits of the longest number: a record number below 2^63.
 constexpr size_t kMostDigits = 19;
+// Numbers below it are written as one word.
+constexpr uint64_t kWordLimit = 100000000;
 
 class MailWriter final : public ValueWriter {
  public:
@@ -79,10 +81,12 @@ class MailWriter final : public ValueWriter {
     } else if (draws.Below32(2) == 1) {
       number = 1 + draws.Below32(9999);
     }
-    if (number != 0) {
+    if (number >= kWordLimit) {
       const int digits = DecimalLength(number);
       WriteDecimalDigits(at, number, digits);
       at += digits;
+    } else if (number != 0) {
+      at = WriteDecimalWord(at, number);
     }
     return domains_.Copy(domain, at);
   }

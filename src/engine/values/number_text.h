@@ -48,6 +48,15 @@ inline void WriteDecimalDigits(char* out, uint64_t value, int width) {
   if (at == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
+// Writes `value` (< 10^8) without leading zeros as one store of eight bytes, which `out`
+// has room for, and returns its end.
+inline char* WriteDecimalWord(char* out, uint64_t value) {
+  const int length = DecimalLength(value);
+  const uint64_t word = EightDigitWord(value) >> (8 * (8 - length));
+  std::memcpy(out, &word, 8);
+  return out + length;
+}
+
 // `value` with its sign and at least `minDigits` digits (zeros after the
 // sign); returns the end.
 inline char* WriteSignedDecimal(char* out, int64_t value, int minDigits) {

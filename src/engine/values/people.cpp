@@ -1,5 +1,8 @@
 // 氏名 and its readings, 姓, 名 and 性別: texts of the group's person, taken
 // from the name table in the output encoding.
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/values/families.h"
 #include "engine/values/group_draws.h"
 #include "engine/values/letter_case.h"
@@ -14,35 +17,43 @@ namespace {
 using tables::NameEntry;
 using Reading = PersonDraw::Reading;
 
-// The family name, the given name or both with a separator, in one reading.
+enum class NameParts { Family, Given, Both };
+
+// The family name, the given name or both with a separator, in one reading: the parts as
+// a constant, so that a name costs its copies and no look at what to copy.
+template <NameParts kParts>
 class NameWriter final : public ValueWriter {
  public:
-  enum class Parts { Family, Given, Both };
-
-  NameWriter(const ItemDef& item, const ValueContext& context, Reading reading, Parts parts)
-      : person_(context.groups->PersonOf(item)), reading_(reading), parts_(parts) {
+  NameWriter(const ItemDef& item, const ValueContext& context, Reading reading)
+      : person_(context.groups->PersonOf(item)), reading_(reading) {
     const std::string sep = ParamValues(item.nTypeNo, item.params).Text("sep");
-    separator_.Add(sep == "full" ? context.Literal("　") : sep == "half" ? " " : "");
-    if (parts_ != Parts::Given) longest_ += person_.LongestFamily(reading_);
-    if (parts_ == Parts::Both) longest_ += separator_.Longest();
-    if (parts_ != Parts::Family) longest_ += person_.LongestGiven(reading_);
+    const std::string separator = sep == "full" ? context.Literal("　") : sep == "half" ? " " : "";
+    if (separator.size() > sizeof separator_) std::abort();  // a space in any encoding
+    std::memcpy(separator_, separator.data(), separator.size());
+    separatorSize_ = separator.size();
+    if (kParts != NameParts::Given) longest_ += person_.LongestFamily(reading_);
+    if (kParts == NameParts::Both) longest_ += separatorSize_;
+    if (kParts != NameParts::Family) longest_ += person_.LongestGiven(reading_);
   }
 
   size_t Longest() const override { return longest_; }
 
   char* Write(uint64_t record, char* at) override {
     const Person& person = person_.At(record);
-    if (parts_ != Parts::Given) at = CopyPadded(person.family->*reading_, at);
-    if (parts_ == Parts::Both) at = separator_.Copy(0, at);
-    if (parts_ != Parts::Family) at = CopyPadded(person.given->*reading_, at);
+    if constexpr (kParts != NameParts::Given) at = CopyPadded(person.family->*reading_, at);
+    if constexpr (kParts == NameParts::Both) {
+      std::memcpy(at, separator_, sizeof separator_);
+      at += separatorSize_;
+    }
+    if constexpr (kParts != NameParts::Family) at = CopyPadded(person.given->*reading_, at);
     return at;
   }
 
  private:
   PersonDraw& person_;
   Reading reading_;
-  Parts parts_;
-  TextPool separator_;
+  char separator_[4] = {};  // copied whole, whatever its size
+  size_t separatorSize_ = 0;
   size_t longest_ = 0;
 };
 
@@ -107,22 +118,22 @@ class GenderWriter final : public ValueWriter {
 
 std::unique_ptr<ValueWriter> MakePersonNameWriter(const ItemDef& item,
                                                   const ValueContext& context) {
-  using Parts = NameWriter::Parts;
+  using enum NameParts;
   switch (item.nTypeNo) {
     case DT_FULL_NAME:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::kanji, Parts::Both);
+      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::kanji);
     case DT_NAME_HIRAGANA:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::hiragana, Parts::Both);
+      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::hiragana);
     case DT_NAME_KATAKANA:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::katakana, Parts::Both);
+      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::katakana);
     case DT_NAME_HALF_KANA:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::halfKana, Parts::Both);
+      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::halfKana);
     case DT_NAME_ROMAJI:
       return std::make_unique<RomajiNameWriter>(item, context);
     case DT_FAMILY_NAME:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::kanji, Parts::Family);
+      return std::make_unique<NameWriter<Family>>(item, context, &NameEntry::kanji);
     case DT_GIVEN_NAME:
-      return std::make_unique<NameWriter>(item, context, &NameEntry::kanji, Parts::Given);
+      return std::make_unique<NameWriter<Given>>(item, context, &NameEntry::kanji);
     default:
       return nullptr;
   }

@@ -39,7 +39,7 @@ class PrefectureNumbers {
       if (fixed > areaCode && block.leadingDigits[areaCode] < '2') continue;
       uint64_t count = 1;
       for (size_t d = fixed; d < kDigits; ++d) count *= 10;
-      Block made{total_, 0, {}, 0, 0, 0, 0};
+      Block made{total_, 0, {}, 0, 0, 0, 0, 0, 0};
       if (fixed == areaCode) {  // the exchange's first digit is free: 2 to 9
         made.base = count / 10 * 2;
         count = count / 10 * 8;
@@ -53,33 +53,38 @@ class PrefectureNumbers {
       made.exchangeDigits = static_cast<uint8_t>(fixed < kExchangeEnd ? kExchangeEnd - fixed : 0);
       made.hyphen = hyphens && made.exchangeDigits > 0 ? 1 : 0;
       made.lastDigits = static_cast<uint8_t>(std::min<size_t>(4, kDigits - fixed));
+      made.exchangeShift = static_cast<uint8_t>(8 * (4 - made.exchangeDigits));
+      made.lastShift = static_cast<uint8_t>(8 * (8 - made.lastDigits));
       blocks_.push_back(made);
       total_ += count;
     }
     if (total_ == 0) std::abort();  // the tables give every prefecture such blocks
     while ((total_ - 1) >> shift_ >= kGuideSize) ++shift_;
+    size_t block = 0;
     for (uint64_t stretch = 0; stretch <= (total_ - 1) >> shift_; ++stretch) {
-      guide_.push_back(static_cast<uint16_t>(BlockOf(stretch << shift_, 0)));
+      block = BlockOf(stretch << shift_, block);
+      guide_.push_back(static_cast<uint16_t>(block));
     }
   }
 
   uint64_t Count() const { return total_; }
 
   // Writes number `index` (below Count()) and returns its end; `at` has room
-  // for 16 bytes.
+  // for 32 bytes. The free digits (at most seven) are the last of an eight-digit word:
+  // those of the exchange and the last four are each written in one store, the
+  // exchange's then stepped over or not, which is cheaper than asking.
   char* Write(uint64_t index, char* at) const {
     const Block& block = blocks_[BlockOf(index, guide_[index >> shift_])];
     std::memcpy(at, block.text.data(), block.text.size());
     at += block.textSize;
-    auto free = static_cast<uint32_t>(block.base + (index - block.start));
-    if (block.exchangeDigits > 0) {
-      WriteDecimalDigits(at, free / 10000, block.exchangeDigits);
-      at += block.exchangeDigits;
-      *at = '-';
-      at += block.hyphen;
-      free %= 10000;
-    }
-    WriteDecimalDigits(at, free, block.lastDigits);
+    const uint64_t free = EightDigitWord(block.base + (index - block.start));
+    const uint64_t exchange = free >> block.exchangeShift;
+    std::memcpy(at, &exchange, 8);
+    at += block.exchangeDigits;
+    *at = '-';
+    at += block.hyphen;
+    const uint64_t last = free >> block.lastShift;
+    std::memcpy(at, &last, 8);
     return at + block.lastDigits;
   }
 
@@ -90,10 +95,13 @@ class PrefectureNumbers {
     uint64_t start;             // the count of numbers before this block's first
     uint64_t base;              // the free digits of the block's first number
     std::array<char, 16> text;  // the fixed digits and their hyphens
-    size_t textSize;
+    uint8_t textSize;
     uint8_t exchangeDigits;  // free digits of the exchange
     uint8_t hyphen;          // 1 when a hyphen follows them
     uint8_t lastDigits;      // free digits of the last four
+    // What moves each of them to the start of the free digits' word.
+    uint8_t exchangeShift;
+    uint8_t lastShift;
   };
 
   // The block of number `index`, looked for from block `from` on.
@@ -145,12 +153,13 @@ class MobileWriter final : public ValueWriter {
     Draws draws(key_, record);
     std::memcpy(at, kPrefixes[draws.Below32(3)], 4);  // 070- 080- 090-
     at += hyphens_ ? 4 : 3;
-    const uint32_t subscriber = kFirstSubscriber + draws.Below32(kSubscribers);
-    WriteDecimalDigits(at, subscriber / 10000, 4);
+    const uint64_t subscriber = EightDigitWord(kFirstSubscriber + draws.Below32(kSubscribers));
+    const auto last = static_cast<uint32_t>(subscriber >> 32);
+    std::memcpy(at, &subscriber, 4);
     at += 4;
     *at = '-';
     at += hyphens_ ? 1 : 0;
-    WriteDecimalDigits(at, subscriber % 10000, 4);
+    std::memcpy(at, &last, 4);
     return at + 4;
   }
 
