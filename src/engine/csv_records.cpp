@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "engine/column_plan.h"
 #include "engine/default_cells.h"
@@ -79,9 +80,14 @@ class CsvRecordBuilder final : public RecordBuilder {
     for (CsvSegment& segment : segments_) {
       if (segment.itemIndex >= 0) segment.value = values_.WriterOf(segment.itemIndex);
     }
+    if (!hasDefaultCells_ && recordRoom_ <= BlockBuffer::kMaxPiece) LayOutItemLine(shape);
   }
 
   void Build(int64_t record, BlockBuffer& out) override {
+    if (!itemLine_.empty()) {
+      BuildItemLine(static_cast<uint64_t>(record), out);
+      return;
+    }
     if (hasDefaultCells_ && record != nextRecord_) {
       recordDigits_.Set(static_cast<uint64_t>(record));
     }
@@ -131,6 +137,42 @@ class CsvRecordBuilder final : public RecordBuilder {
     }
   }
 
+  // A line of items alone, whole at once: what comes between two values (a closing
+  // quote, the comma, an opening quote) is one store of four bytes, and so is the last
+  // closing quote with the line end.
+  struct ItemStep {
+    FieldValueGenerator::ItemWriter value;
+    char after[4] = {};
+    size_t afterSize = 0;
+  };
+
+  void LayOutItemLine(const RecordShape& shape) {
+    const std::string quote = quoted_ ? "\"" : "";
+    const std::string between = quote + "," + quote;
+    const std::string last = quote + std::string(shape.LineEnd());
+    lineStartSize_ = quote.size();
+    std::memcpy(lineStart_, quote.data(), quote.size());
+    for (const CsvSegment& segment : segments_) {
+      const std::string& after = &segment == &segments_.back() ? last : between;
+      ItemStep& step = itemLine_.emplace_back();
+      step.value = segment.value;
+      std::memcpy(step.after, after.data(), after.size());
+      step.afterSize = after.size();
+    }
+  }
+
+  void BuildItemLine(uint64_t record, BlockBuffer& out) {
+    char* at = out.Room(recordRoom_);
+    std::memcpy(at, lineStart_, sizeof lineStart_);
+    at += lineStartSize_;
+    for (const ItemStep& step : itemLine_) {
+      at = step.value.Write(record, at);
+      std::memcpy(at, step.after, sizeof step.after);
+      at += step.afterSize;
+    }
+    out.AdvanceTo(at);
+  }
+
   // The most a line can take, or more than a piece when part of it is not
   // made up front.
   size_t RecordRoom() const {
@@ -163,6 +205,10 @@ class CsvRecordBuilder final : public RecordBuilder {
   const bool hasDefaultCells_;  // the record digits are kept only for them
   RecordDigits recordDigits_{1};
   int64_t nextRecord_ = 1;
+  // Without default cells and with a line that fits a piece: the line as its items.
+  std::vector<ItemStep> itemLine_;
+  char lineStart_[4] = {};  // an opening quote or nothing
+  size_t lineStartSize_ = 0;
 };
 
 }  // namespace

@@ -65,8 +65,9 @@ class BirthDays {
   uint32_t span_ = 1;
 };
 
-// Alone on its cache lines, as the group draws are: its ring is written at every record.
-class alignas(kCacheLine) BirthDateWriter final : public ValueWriter {
+// The dates of 121 years (2 MB at most) stay in a core's caches, and nothing that
+// follows waits for a date's bytes, only for its fixed size: no fetching ahead.
+class BirthDateWriter final : public ValueWriter {
  public:
   BirthDateWriter(const ItemDef& item, const ValueContext& context)
       : birth_(item, context),
@@ -74,16 +75,11 @@ class alignas(kCacheLine) BirthDateWriter final : public ValueWriter {
               ParamValues(item.nTypeNo, item.params).Text("layout") == "YYYY/MM/DD") {}
 
   size_t Longest() const override { return 10; }
-  char* Write(uint64_t record, char* at) override {
-    ahead_.MoveTo(record, [this](uint64_t r) { return birth_.At(r); });
-    days_.Prefetch(ahead_.Ahead(1));  // the dates of 121 years fill the caches
-    return days_.Write(ahead_.Ahead(0), at);
-  }
+  char* Write(uint64_t record, char* at) override { return days_.Write(birth_.At(record), at); }
 
  private:
   BirthDays birth_;
   DayTexts days_;
-  DrawsAhead<int64_t, 1> ahead_;
 };
 
 class AgeWriter final : public ValueWriter {
