@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -49,6 +50,7 @@ struct Slot {
   std::string spilled;
   AppendingSink sink;
   BlockBuffer out{sink, false};
+  bool built = false;  // under the run's mutex: the chunk waits to be written
 };
 
 class ChunkedRun {
@@ -60,10 +62,12 @@ class ChunkedRun {
 
   ~ChunkedRun() { StopWorkers(); }
 
-  // Prepares and starts up to `count` workers; false when none could start.
-  // Everything is made before any thread starts, so that a lack of memory
-  // only means fewer workers.
-  bool StartWorkers(int count) {
+  // Prepares and starts up to `count` workers, the first with `builder`; false
+  // when none could start. The blocks are taken before any thread starts, so
+  // that a lack of memory only means fewer workers; the other workers make
+  // their builders on their own threads, side by side, and a worker whose
+  // builder cannot be made leaves the chunks to the others.
+  bool StartWorkers(int count, std::unique_ptr<RecordBuilder> builder) {
     for (int k = 0; k < count; ++k) {
       std::vector<std::unique_ptr<Slot>> slots(kChunksPerWorker);
       bool made = true;
@@ -71,9 +75,9 @@ class ChunkedRun {
         slot = std::make_unique<Slot>();
         made = made && slot->out.Allocate(kSlotBytes);
       }
+      if (!made) break;
       auto worker = std::make_unique<Worker>();
-      worker->builder = MakeRecordBuilder(context_.shape);
-      if (!worker->builder || !made) break;
+      if (k == 0) worker->builder = std::move(builder);
       workers_.push_back(std::move(worker));
       for (auto& slot : slots) slots_.push_back(std::move(slot));
     }
@@ -122,6 +126,13 @@ class ChunkedRun {
   Slot& SlotOf(int64_t chunk) { return *slots_[static_cast<size_t>(chunk) % slots_.size()]; }
 
   void Work(Worker& worker) {
+    if (!worker.builder) {
+      try {
+        worker.builder = MakeRecordBuilder(context_.shape);
+      } catch (const std::bad_alloc&) {
+        return;
+      }
+    }
     for (;;) {
       int64_t chunk;
       {
@@ -141,31 +152,36 @@ class ChunkedRun {
         worker.builder->Build(record, slot.out);
         slot.out.EndRecord();
       }
-      // Chunks are written in order, each by the worker that built it while
-      // it is still in that core's cache.
-      {
-        std::unique_lock lock(mutex_);
-        chunkWritten_.wait(lock, [&] { return stopping_ || written_ == chunk; });
-        if (stopping_) return;
-      }
-      if (!slot.spilled.empty()) {
-        context_.out.WriteThrough(slot.spilled.data(), slot.spilled.size());
-      }
-      context_.out.WriteThrough(slot.out.Storage(), slot.out.HeldBytes());
-      const bool failed = context_.out.Failed();
-      slot.spilled.clear();
-      slot.out.Discard();
-      {
-        std::lock_guard lock(mutex_);
+      // Chunks are written in order. The worker that built the chunk due next
+      // writes it, while it is still in that core's cache, and then those after
+      // it that are already built; a worker whose chunk must wait goes on
+      // building instead of waiting for its turn.
+      std::unique_lock lock(mutex_);
+      slot.built = true;
+      if (writing_ || written_ != chunk) continue;
+      writing_ = true;
+      while (!stopping_ && written_ < chunks_ && SlotOf(written_).built) {
+        Slot& ready = SlotOf(written_);
+        lock.unlock();
+        if (!ready.spilled.empty()) {
+          context_.out.WriteThrough(ready.spilled.data(), ready.spilled.size());
+        }
+        context_.out.WriteThrough(ready.out.Storage(), ready.out.HeldBytes());
+        const bool failed = context_.out.Failed();
+        ready.spilled.clear();
+        ready.out.Discard();
+        lock.lock();
+        ready.built = false;
         if (failed) {
           writeFailed_ = true;
           stopping_ = true;  // nothing more is written after a failed write
         } else {
-          written_ = chunk + 1;
+          ++written_;
         }
+        chunkWritten_.notify_all();
+        slotFree_.notify_all();
       }
-      chunkWritten_.notify_all();
-      slotFree_.notify_all();
+      writing_ = false;
     }
   }
 
@@ -194,24 +210,24 @@ class ChunkedRun {
   int64_t next_ = 0;                      // the next chunk to build
   int64_t written_ = 0;                   // chunks written
   bool writeFailed_ = false;
+  bool writing_ = false;  // a worker writes the chunks that are ready
   bool stopping_ = false;
 };
 
 // The longest of the first, middle and last records, which sets how many
 // records make a chunk. Records grow along a run (serial numbers gain digits),
 // and a chunk that outgrows its slot costs a copy of the slot's block.
-size_t MeasureLongestRecord(const WriterContext& context) {
+size_t MeasureLongestRecord(const WriterContext& context, RecordBuilder& builder) {
   AppendingSink sink;
   std::string bytes;
   sink.target = &bytes;
   BlockBuffer out(sink, false);
   if (!out.Allocate(kChunkBytes)) return 0;
-  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(context.shape);
   size_t longest = 0;
   for (int64_t record :
        {context.first, context.first + (context.last - context.first) / 2, context.last}) {
     bytes.clear();
-    builder->Build(record, out);
+    builder.Build(record, out);
     out.Flush();
     longest = std::max(longest, bytes.size());
   }
@@ -234,11 +250,14 @@ bool BuildsOnThreads(const RecordShape& shape) {
 
 WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   if (threads <= 1 || !BuildsOnThreads(context.shape)) return WriteRecords(context);
-  const size_t recordBytes = MeasureLongestRecord(context);
+  // The builder that measures becomes the first worker's.
+  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(context.shape);
+  if (!builder) return WriteRecords(context);
+  const size_t recordBytes = MeasureLongestRecord(context, *builder);
   if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
   const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
   ChunkedRun run(context, chunkRecords);
-  if (!run.StartWorkers(threads)) return WriteRecords(context);
+  if (!run.StartWorkers(threads, std::move(builder))) return WriteRecords(context);
   WriterStatus status = run.Follow();
   if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;
   return status;

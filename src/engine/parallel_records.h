@@ -1,7 +1,8 @@
 #pragma once
-// Records built on worker threads a chunk at a time, each chunk written by the
-// worker that built it when its turn comes, in order, so the output is the same
-// as one thread makes and the file holds whole records at every moment.
+// Records built on worker threads a chunk at a time and written in order, so
+// the output is the same as one thread makes and the file holds whole records
+// at every moment. The worker that builds the chunk due next writes it, and
+// then those after it that are already built; the others go on building.
 #include "engine/writer_context.h"
 
 namespace rowsmith {

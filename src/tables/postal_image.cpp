@@ -11,11 +11,14 @@ namespace rowsmith::tables {
 
 // P lines (the prefectures in JIS order), then C lines (a city, before the first row that
 // names it by its number among the C lines) and R lines (the rows). Every place has three
-// texts: its name, its half-width reading and its full-width reading.
+// texts: its name, its half-width reading and its full-width reading. The image's pool holds
+// the prefectures' texts, then every city's, then the towns' in the order of the rows: the
+// few places that many rows share lie together, where a run finds them in its caches.
 std::string PostalImage(std::string_view tsv) {
   PoolMaker texts;
   std::vector<PostalTable::RowTexts> rows;
   std::vector<uint32_t> cities;
+  std::vector<std::array<std::string_view, PostalTable::kTextsPerPlace>> towns;  // by row
   int prefectures = 0;
   TsvLines lines(tsv);
   std::array<std::string_view, 7> fields;
@@ -44,9 +47,7 @@ std::string PostalImage(std::string_view tsv) {
       PostalTable::RowTexts& row = rows.emplace_back();
       row.code = ParseUnsigned(fields[1]);
       row.city = cities[city];
-      row.town = texts.Add(fields[4]);
-      texts.Add(fields[5]);
-      texts.Add(fields[6]);
+      towns.push_back({fields[4], fields[5], fields[6]});
       row.prefecture = static_cast<uint8_t>(prefecture);
     } else {
       throw std::runtime_error("postal table: unknown line");
@@ -54,6 +55,11 @@ std::string PostalImage(std::string_view tsv) {
   }
   if (prefectures != kPrefectureCount) {
     throw std::runtime_error("postal table: prefectures missing");
+  }
+  for (size_t row = 0; row < rows.size(); ++row) {
+    rows[row].town = texts.Add(towns[row][0]);
+    texts.Add(towns[row][1]);
+    texts.Add(towns[row][2]);
   }
   ImageWriter image;
   image.Array<PostalTable::RowTexts>(rows);

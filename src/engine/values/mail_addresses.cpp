@@ -75,18 +75,21 @@ class MailWriter final : public ValueWriter {
     at = CopyInCase(person.family->romaji, LetterCase::Lower, at);
     Draws draws(key_, record);
     const uint32_t domain = draws.Below32(static_cast<uint32_t>(domains_.Size()));
-    uint64_t number = 0;
     if (unique_) {
-      number = unique_->At(record);
-    } else if (draws.Below32(2) == 1) {
-      number = 1 + draws.Below32(9999);
-    }
-    if (number >= kWordLimit) {
-      const int digits = DecimalLength(number);
-      WriteDecimalDigits(at, number, digits);
-      at += digits;
-    } else if (number != 0) {
-      at = WriteDecimalWord(at, number);
+      const uint64_t number = unique_->At(record);
+      if (number < kWordLimit) {
+        at = WriteDecimalWord(at, number);
+      } else {
+        const int digits = DecimalLength(number);
+        WriteDecimalDigits(at, number, digits);
+        at += digits;
+      }
+    } else {
+      // Half of them carry a number. Its draw is the stream's last, so it is taken and
+      // written either way, and kept or not: a coin toss makes a poor branch.
+      const bool numbered = draws.Below32(2) == 1;
+      char* const numberEnd = WriteDecimalWord(at, 1 + draws.Below32(9999));
+      at = numbered ? numberEnd : at;
     }
     return domains_.Copy(domain, at);
   }

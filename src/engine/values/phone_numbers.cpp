@@ -7,6 +7,7 @@
 // number is 070, 080 or 090 and eight digits, the first of them 1 to 9.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -24,25 +25,84 @@ namespace {
 constexpr size_t kDigits = 10;      // of a landline number, with its leading 0
 constexpr size_t kExchangeEnd = 6;  // the area code and the exchange have six digits
 
-// The numbers of a prefecture's blocks, counted one after the other. A guide
-// of at most 256 entries, one for each equal stretch of the count, names the
-// block where each stretch starts, so that finding a number's block takes a
-// look or two instead of a search. A block's fixed digits are made into text
-// once, with the hyphens among and right after them; a number adds its free
-// digits.
-class PrefectureNumbers {
+// The numbers of each prefecture's blocks, counted one after the other. A guide
+// of one entry for each equal stretch of a prefecture's count names the block
+// where the stretch starts; the stretches are short enough that at most
+// kMostSteps blocks start inside one, so that a number's block is found in that
+// many steps without a branch (a loop that ran a varying number of times cost
+// the processor a wrong guess in every fifth number). A block's fixed digits are
+// made into text once, with the hyphens among and right after them; a number
+// adds its free digits. The blocks of every prefecture lie in a few flat arrays
+// whose guide and starts (13 KB) stay in a core's first cache: the prefecture
+// changes at every record.
+class LandlineNumbers {
  public:
-  PrefectureNumbers(int prefecture, bool hyphens) {
+  explicit LandlineNumbers(bool hyphens) {
+    for (int prefecture = 1; prefecture <= tables::kPrefectureCount; ++prefecture) {
+      AddPrefecture(prefecture, hyphens);
+    }
+  }
+
+  // How many numbers the prefecture (JIS code) has.
+  uint32_t Count(int prefecture) const { return prefectures_[prefecture - 1u].count; }
+
+  // Writes number `index` (below Count(prefecture)) and returns its end; `at`
+  // has room for 32 bytes. The free digits (at most seven) are the last of an
+  // eight-digit word: those of the exchange and the last four are each written
+  // in one store, the exchange's then stepped over or not, which is cheaper
+  // than asking.
+  char* Write(int prefecture, uint32_t index, char* at) const {
+    const Prefecture& numbers = prefectures_[prefecture - 1u];
+    size_t found = numbers.firstBlock + guide_[numbers.guide + (index >> numbers.shift)];
+    for (size_t step = 0; step < kMostSteps; ++step) found += starts_[found + 1] <= index;
+    const Block& block = blocks_[found];
+    std::memcpy(at, block.text, sizeof block.text);
+    at += block.textSize;
+    const uint64_t free = EightDigitWord(block.base + (index - starts_[found]));
+    const uint64_t exchange = free >> block.exchangeShift;
+    std::memcpy(at, &exchange, 8);
+    at += block.exchangeDigits;
+    *at = '-';
+    at += block.hyphen;
+    const uint64_t last = free >> block.lastShift;
+    std::memcpy(at, &last, 8);
+    return at + block.lastDigits;
+  }
+
+ private:
+  static constexpr size_t kMostSteps = 4;
+
+  struct Prefecture {
+    uint32_t count;       // of numbers
+    uint32_t firstBlock;  // in starts_ and blocks_
+    uint32_t guide;       // where its guide begins in guide_
+    int shift;            // a stretch has 2^shift numbers
+  };
+  struct alignas(32) Block {
+    char text[16];  // the fixed digits and their hyphens
+    uint32_t base;  // the free digits of the block's first number
+    uint8_t textSize;
+    uint8_t exchangeDigits;  // free digits of the exchange
+    uint8_t hyphen;          // 1 when a hyphen follows them
+    uint8_t lastDigits;      // free digits of the last four
+    // What moves each of them to the start of the free digits' word.
+    uint8_t exchangeShift;
+    uint8_t lastShift;
+  };
+
+  void AddPrefecture(int prefecture, bool hyphens) {
+    Prefecture numbers{0, static_cast<uint32_t>(starts_.size()), 0, 0};
+    uint64_t count = 0;
     for (const tables::LandlineBlock& block : tables::LandlineBlocks(prefecture)) {
       const size_t fixed = block.leadingDigits.size();
       const size_t areaCode = block.areaCodeLength;
       if (fixed > areaCode && block.leadingDigits[areaCode] < '2') continue;
-      uint64_t count = 1;
-      for (size_t d = fixed; d < kDigits; ++d) count *= 10;
-      Block made{total_, 0, {}, 0, 0, 0, 0, 0, 0};
+      uint64_t numbersInBlock = 1;
+      for (size_t d = fixed; d < kDigits; ++d) numbersInBlock *= 10;
+      Block made{};
       if (fixed == areaCode) {  // the exchange's first digit is free: 2 to 9
-        made.base = count / 10 * 2;
-        count = count / 10 * 8;
+        made.base = static_cast<uint32_t>(numbersInBlock / 10 * 2);
+        numbersInBlock = numbersInBlock / 10 * 8;
       }
       for (size_t d = 0; d < fixed; ++d) {
         made.text[made.textSize++] = block.leadingDigits[d];
@@ -55,65 +115,50 @@ class PrefectureNumbers {
       made.lastDigits = static_cast<uint8_t>(std::min<size_t>(4, kDigits - fixed));
       made.exchangeShift = static_cast<uint8_t>(8 * (4 - made.exchangeDigits));
       made.lastShift = static_cast<uint8_t>(8 * (8 - made.lastDigits));
+      starts_.push_back(static_cast<uint32_t>(count));
       blocks_.push_back(made);
-      total_ += count;
+      count += numbersInBlock;
     }
-    if (total_ == 0) std::abort();  // the tables give every prefecture such blocks
-    while ((total_ - 1) >> shift_ >= kGuideSize) ++shift_;
-    size_t block = 0;
-    for (uint64_t stretch = 0; stretch <= (total_ - 1) >> shift_; ++stretch) {
-      block = BlockOf(stretch << shift_, block);
-      guide_.push_back(static_cast<uint16_t>(block));
+    // The tables give every prefecture such blocks, and ten digits with a leading 0
+    // are fewer than 2^32 numbers.
+    if (count == 0 || count > UINT32_MAX) std::abort();
+    numbers.count = static_cast<uint32_t>(count);
+    starts_.insert(starts_.end(), kMostSteps, UINT32_MAX);  // never stepped onto
+    blocks_.resize(starts_.size());
+    numbers.guide = static_cast<uint32_t>(guide_.size());
+    for (numbers.shift = static_cast<int>(std::bit_width(count)); !AddGuide(numbers);
+         --numbers.shift) {
     }
+    prefectures_.push_back(numbers);
   }
 
-  uint64_t Count() const { return total_; }
-
-  // Writes number `index` (below Count()) and returns its end; `at` has room
-  // for 32 bytes. The free digits (at most seven) are the last of an eight-digit word:
-  // those of the exchange and the last four are each written in one store, the
-  // exchange's then stepped over or not, which is cheaper than asking.
-  char* Write(uint64_t index, char* at) const {
-    const Block& block = blocks_[BlockOf(index, guide_[index >> shift_])];
-    std::memcpy(at, block.text.data(), block.text.size());
-    at += block.textSize;
-    const uint64_t free = EightDigitWord(block.base + (index - block.start));
-    const uint64_t exchange = free >> block.exchangeShift;
-    std::memcpy(at, &exchange, 8);
-    at += block.exchangeDigits;
-    *at = '-';
-    at += block.hyphen;
-    const uint64_t last = free >> block.lastShift;
-    std::memcpy(at, &last, 8);
-    return at + block.lastDigits;
+  // The prefecture's guide for its shift; false when a stretch holds the starts of
+  // more than kMostSteps blocks.
+  bool AddGuide(const Prefecture& numbers) {
+    guide_.resize(numbers.guide);
+    const uint64_t stretch = uint64_t{1} << numbers.shift;
+    size_t block = numbers.firstBlock;
+    for (uint64_t first = 0; first < numbers.count; first += stretch) {
+      block = BlockOf(first, block);
+      const uint64_t last = std::min<uint64_t>(numbers.count, first + stretch) - 1;
+      if (BlockOf(last, block) - block > kMostSteps) return false;
+      if (block - numbers.firstBlock > UINT8_MAX) std::abort();  // prefectures have fewer blocks
+      guide_.push_back(static_cast<uint8_t>(block - numbers.firstBlock));
+    }
+    return true;
   }
-
- private:
-  static constexpr uint64_t kGuideSize = 256;
-
-  struct Block {
-    uint64_t start;             // the count of numbers before this block's first
-    uint64_t base;              // the free digits of the block's first number
-    std::array<char, 16> text;  // the fixed digits and their hyphens
-    uint8_t textSize;
-    uint8_t exchangeDigits;  // free digits of the exchange
-    uint8_t hyphen;          // 1 when a hyphen follows them
-    uint8_t lastDigits;      // free digits of the last four
-    // What moves each of them to the start of the free digits' word.
-    uint8_t exchangeShift;
-    uint8_t lastShift;
-  };
 
   // The block of number `index`, looked for from block `from` on.
   size_t BlockOf(uint64_t index, size_t from) const {
-    while (from + 1 < blocks_.size() && blocks_[from + 1].start <= index) ++from;
+    while (starts_[from + 1] <= index) ++from;
     return from;
   }
 
+  std::vector<Prefecture> prefectures_;  // JIS code 1 first
+  // Each prefecture's blocks, then kMostSteps that start past every number.
+  std::vector<uint32_t> starts_;  // the count of the prefecture's numbers before the block's
   std::vector<Block> blocks_;
-  std::vector<uint16_t> guide_;  // by index >> shift_
-  uint64_t total_ = 0;
-  int shift_ = 0;
+  std::vector<uint8_t> guide_;  // by index >> shift, from the prefecture's first block
 };
 
 class LandlineWriter final : public ValueWriter {
@@ -121,24 +166,20 @@ class LandlineWriter final : public ValueWriter {
   LandlineWriter(const ItemDef& item, const ValueContext& context)
       : address_(context.groups->AddressOf(item)),
         key_(FacetKey(item, context, AddressFacet::Landline)),
-        hyphens_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {
-    for (int prefecture = 1; prefecture <= tables::kPrefectureCount; ++prefecture) {
-      prefectures_.emplace_back(prefecture, hyphens_);
-    }
-  }
+        numbers_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {}
 
   size_t Longest() const override { return kDigits + 2; }
 
   char* Write(uint64_t record, char* at) override {
-    const PrefectureNumbers& numbers = prefectures_[address_.At(record).prefecture - 1u];
-    return numbers.Write(Draws(key_, record).Below(numbers.Count()), at);
+    const int prefecture = address_.At(record).prefecture;
+    const uint64_t index = Draws(key_, record).Below(numbers_.Count(prefecture));
+    return numbers_.Write(prefecture, static_cast<uint32_t>(index), at);
   }
 
  private:
   AddressDraw& address_;
   uint64_t key_;
-  bool hyphens_;
-  std::vector<PrefectureNumbers> prefectures_;  // JIS code 1 first
+  LandlineNumbers numbers_;
 };
 
 class MobileWriter final : public ValueWriter {
