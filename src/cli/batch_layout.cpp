@@ -11,7 +11,6 @@
 #include "model/gen_type.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
-#include "settings/settings_file.h"
 
 namespace rowsmith {
 namespace {
@@ -45,13 +44,10 @@ std::string LayoutText(const Setup& setup, const RecordLayout& layout) {
 }
 
 int RunBatchLayout(const BatchOptions& options) {
-  TerminalSettings terminal;
-  terminal.assumeYes = options.assumeYes;
-  terminal.unaskedReason = "--layout asks nothing";
-  TerminalHost host(terminal, stderr, STDIN_FILENO);
-  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
+  TerminalHost host(UnaskingTerminal(options, "--layout asks nothing"), stderr, STDIN_FILENO);
+  const std::optional<Setup> opened = OpenBatchSetup(options, host);
   if (!opened) return kExitFailed;
-  const Setup setup = BatchSetup(*opened, options);
+  const Setup& setup = *opened;
   if (setup.genType != GEN_TEXT_ITEMS) {
     host.ShowMessage("レイアウトはテキスト形式のオプション指定（固定長）のものです。",
                      MessageIcon::Warning);

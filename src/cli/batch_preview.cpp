@@ -14,7 +14,6 @@
 #include "cli/terminal_host.h"
 #include "engine/record_preview.h"
 #include "platform/encoding.h"
-#include "settings/settings_file.h"
 
 namespace rowsmith {
 namespace {
@@ -55,18 +54,13 @@ std::string PreviewForTerminal(const RecordPreview& preview) {
 int RunBatchPreview(const BatchOptions& options) {
   // Messages on stderr; a question is never put but answered as --yes says,
   // and printed with its answer so that the reason shows.
-  TerminalSettings terminal;
-  terminal.assumeYes = options.assumeYes;
-  terminal.unaskedReason = "--preview asks nothing";
-  TerminalHost host(terminal, stderr, STDIN_FILENO);
-
-  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, host);
-  if (!opened) return kExitFailed;
-  Setup setup = BatchSetup(*opened, options);
+  TerminalHost host(UnaskingTerminal(options, "--preview asks nothing"), stderr, STDIN_FILENO);
+  const std::optional<Setup> setup = OpenBatchSetup(options, host);
+  if (!setup) return kExitFailed;
 
   const RunClock clock(options.now);
   const RecordPreview preview =
-      PreviewRecords(setup, options.previewRecords.value_or(1), clock.Get());
+      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get());
   if (!preview.refusal.empty()) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;

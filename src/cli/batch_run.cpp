@@ -18,7 +18,6 @@
 #include "model/messages.h"
 #include "platform/cp932.h"
 #include "platform/path_map.h"
-#include "settings/settings_file.h"
 
 namespace rowsmith {
 namespace {
@@ -98,9 +97,9 @@ int RunBatch(const BatchOptions& options) {
   };
 
   SettingsFilePrompt settingsPrompt(host, reasons, options.settingsPath);
-  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, settingsPrompt);
+  std::optional<Setup> opened = OpenBatchSetup(options, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
-  Setup setup = BatchSetup(*opened, options);
+  Setup setup = std::move(*opened);
   if (!options.output && options.parts && !setup.outputNameText.empty()) {
     setup.outputNameText =
         PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);

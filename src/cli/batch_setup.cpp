@@ -1,5 +1,7 @@
 #include "cli/batch_setup.h"
 
+#include "settings/settings_file.h"
+
 namespace rowsmith {
 
 Setup BatchSetup(const OpenedSettings& opened, const BatchOptions& options) {
@@ -11,6 +13,19 @@ Setup BatchSetup(const OpenedSettings& opened, const BatchOptions& options) {
     SetOptionValue(setup.options, key, value);
   }
   return setup;
+}
+
+std::optional<Setup> OpenBatchSetup(const BatchOptions& options, Prompt& prompt) {
+  std::optional<OpenedSettings> opened = OpenSettingsFile(options.settingsPath, prompt);
+  if (!opened) return std::nullopt;
+  return BatchSetup(*opened, options);
+}
+
+TerminalSettings UnaskingTerminal(const BatchOptions& options, std::string_view reason) {
+  TerminalSettings terminal;
+  terminal.assumeYes = options.assumeYes;
+  terminal.unaskedReason = reason;
+  return terminal;
 }
 
 }  // namespace rowsmith

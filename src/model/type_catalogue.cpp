@@ -194,9 +194,6 @@ constexpr std::array kTypes{
     TypeInfo{DT_CHOICE, "選択肢", kChoiceParams, "one of the choices, by weight"},
     TypeInfo{DT_RANDOM_STRING, "ランダム文字列", kRandomStringParams,
              "random characters of a kind, of a length between min and max"},
-    TypeInfo{DT_PROBLEM_CHARS, "問題文字", kProblemCharParams,
-             "characters that break Japanese systems (0x5C second bytes, half-width kana, "
-             "NEC and IBM rows, JIS X 0213, beyond the BMP, wave dashes)"},
     TypeInfo{DT_FULL_NAME, "氏名", kFullWidthNameParams, "a person's name in kanji: 山田　太郎"},
     TypeInfo{DT_NAME_HIRAGANA, "氏名（ひらがな）", kFullWidthNameParams,
              "the reading of the name in hiragana: やまだ　たろう"},
@@ -227,6 +224,9 @@ constexpr std::array kTypes{
     TypeInfo{DT_LANDLINE, "電話番号（固定）", kHyphenParams,
              "a landline number whose area code belongs to the address's prefecture"},
     TypeInfo{DT_MOBILE, "携帯電話番号", kHyphenParams, "a mobile number: 090-1234-5678"},
+    TypeInfo{DT_PROBLEM_CHARS, "問題文字", kProblemCharParams,
+             "characters that break Japanese systems (0x5C second bytes, half-width kana, "
+             "NEC and IBM rows, JIS X 0213, beyond the BMP, wave dashes)"},
 };
 // clang-format on
 

@@ -258,6 +258,25 @@ def check_postgres(cluster, name, path, options, text):
     expect(bad == "0", f"{name}: {bad} rows with unexpected values in PostgreSQL")
 
 
+def check_postgres_problem_set(cluster, name, path, encoding):
+    """Every row of a one-column file of problem characters loads."""
+    table = name.replace("-", "_")
+    if cluster.as_postgres:
+        shutil.chown(path, "postgres")
+    cluster.psql(f"create table {table} (v text)")
+    cluster.psql(f"\\copy {table} from '{path}' with (format csv,"
+                 f" encoding '{POSTGRES_NAMES[encoding]}')")
+    # A character of JIS X 0213 may be two code points (か゚): up to 8 of them.
+    count = cluster.psql(f"select count(*) from {table} where length(v) between 1 and 8")
+    expect(count == str(RECORDS), f"{name}: PostgreSQL loaded {count} rows of 1 to 4 characters")
+
+
+# Each problem set in each encoding that holds it, for PostgreSQL alone.
+PROBLEM_FILES = [(s, e) for s in ["5c", "halfkana", "nec", "ibm", "wave", "mixed"]
+                 for e in ["cp932", "utf-8", "euc-jp"]] + [
+                    ("jis2004", "utf-8"), ("nonbmp", "utf-8")]
+
+
 # ---------------------------------------------------------------- the combinations
 
 def main():
@@ -299,6 +318,19 @@ def main():
             except (Failure, UnicodeError, ValueError) as failure:
                 failures.append(f"{name}: {failure}")
 
+        problem_files = []
+        for problem_set, encoding in PROBLEM_FILES:
+            name = f"problem-{problem_set}-{encoding}"
+            settings = settings_file(2, 1, [block(1, 43, "問題文字", "",
+                                                  f"set={problem_set};min=1;max=4")],
+                                     {"encoding": encoding})
+            try:
+                path, _ = run_batch(batch, work, name, settings)
+                check_iconv(name, path, encoding)
+                problem_files.append((name, path, encoding))
+            except Failure as failure:
+                failures.append(str(failure))
+
         skipped = not cluster.available()
         if skipped:
             print("PostgreSQL's server (Debian's postgresql) is not installed: COPY not checked")
@@ -310,6 +342,11 @@ def main():
                         check_postgres(cluster, name, path, options, text)
                     except Failure as failure:
                         failures.append(str(failure))
+                for name, path, encoding in problem_files:
+                    try:
+                        check_postgres_problem_set(cluster, name, path, encoding)
+                    except Failure as failure:
+                        failures.append(str(failure))
             finally:
                 cluster.stop()
     finally:
@@ -317,7 +354,8 @@ def main():
 
     for failure in failures:
         print("FAILED:", failure)
-    print(f"{len(loaded)} CSV files loaded by PostgreSQL; {len(failures)} failures")
+    print(f"{len(loaded)} CSV files and {len(problem_files)} problem-character files loaded"
+          f" by PostgreSQL; {len(failures)} failures")
     if failures:
         return 1
     return SKIPPED if skipped else 0

@@ -164,6 +164,9 @@ void EstimateTest::CountBoxesTakeTypedDigitsOnly() {
   QCOMPARE(records->selectedText(), QStringLiteral("1234"));
   QTest::keyClick(records, Qt::Key_5);
   QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("5"));
+  // Alt with a letter types no letter into a digits box.
+  QTest::keyClick(records, Qt::Key_T, Qt::AltModifier);
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("5"));
   // The other boxes take any text.
   f.Type(id::kOutputName, QStringLiteral("a-b.csv"));
   QCOMPARE(f.Text(id::kOutputName), QStringLiteral("a-b.csv"));

@@ -56,9 +56,9 @@ void TellCharactersRefused(QLineEdit* box) {
 bool TypedDigitsOnly::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
-    // Ctrl+A, Ctrl+V and the like are commands, whatever text they carry.
-    const bool command =
-        press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Ctrl+A, Ctrl+V and the like are commands, whatever text they carry. Alt
+    // with a letter is not: the line edit would type the letter.
+    const bool command = press->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!command && IsTypedText(press->text()) && !AllDigits(press->text())) return true;
   } else if (event->type() == QEvent::InputMethod) {
     const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
