@@ -252,7 +252,7 @@ std::string UsageText() {
          "                     records to standard output, without a question\n"
          "  -y, --yes          answer Yes to every question (overwrite, file without header)\n"
          "  -q, --quiet        print nothing but warnings, errors and the questions put:\n"
-         "                     no progress bar, and nothing at all when the file is written\n"
+         "                     no progress bar; nothing at all when the file is written\n"
          "      --preview=N    print the first N records (1 to 1000) to stdout in UTF-8\n"
          "                     with LF line ends instead of writing the file, control\n"
          "                     characters shown as \\x1b, \\r ...; asks nothing and exits\n"
