@@ -62,9 +62,12 @@ batch=$root/usr/bin/rowsmith-batch
 "$batch" --version | head -n 1 | grep -qx "rowsmith-batch (ロウスミス) $version" ||
   fail "rowsmith-batch --version: $("$batch" --version | head -n 1)"
 # Its catalogue is found from where it is installed; the C locale keeps English.
-LANGUAGE=ja LC_ALL=C.UTF-8 "$batch" --help | head -n 1 | grep -q '^使い方: rowsmith-batch ' ||
+# (Read whole: a pipe closed after the first line would stop the program.)
+japanese_help=$(LANGUAGE=ja LC_ALL=C.UTF-8 "$batch" --help)
+grep -q '^使い方: rowsmith-batch ' <<<"$(head -n 1 <<<"$japanese_help")" ||
   fail "rowsmith-batch --help is not Japanese with LANGUAGE=ja"
-LANGUAGE=ja LC_ALL=C "$batch" --help | head -n 1 | grep -q '^Usage: rowsmith-batch ' ||
+c_help=$(LANGUAGE=ja LC_ALL=C "$batch" --help)
+grep -q '^Usage: rowsmith-batch ' <<<"$(head -n 1 <<<"$c_help")" ||
   fail "rowsmith-batch --help is not English in the C locale"
 # The window's --version needs no display.
 window_version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/rowsmith" --version) ||
