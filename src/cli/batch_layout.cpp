@@ -7,10 +7,12 @@
 #include "cli/batch_run.h"
 #include "cli/batch_setup.h"
 #include "cli/terminal_host.h"
+#include "cli/translation.h"
 #include "engine/run_checks.h"
 #include "model/gen_type.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "platform/visible_text.h"
 
 namespace rowsmith {
 namespace {
@@ -31,25 +33,29 @@ std::string LayoutText(const Setup& setup, const RecordLayout& layout) {
   for (const LayoutField& field : layout.fields) {
     const ItemDef& item = setup.items.At(field.itemIndex);
     const TypeInfo* type = item.inertType ? nullptr : FindType(item.nTypeNo);
-    text += Padded(std::to_string(field.position), 6) + Padded(NumberOrDash(field.offset), 10) +
-            Padded(NumberOrDash(field.width), 10) + "  " +
-            (type ? std::string(type->name) : Cp932ToUtf8Lossy(item.szTypeName)) + '\n';
+    text +=
+        Padded(std::to_string(field.position), 6) + Padded(NumberOrDash(field.offset), 10) +
+        Padded(NumberOrDash(field.width), 10) + "  " +
+        (type ? std::string(type->name) : VisibleControlChars(Cp932ToUtf8Lossy(item.szTypeName))) +
+        '\n';
   }
   text += layout.lineBytes
-              ? "Every line is " + std::to_string(*layout.lineBytes) +
-                    " bytes before its line end; offsets count from 0.\n"
-              : "Lines vary in length: items without a width take as many bytes as their "
-                "value ('-'); offsets count from 0.\n";
+              ? Tr("Every line is %1 bytes before its line end; offsets count from 0.",
+                   {std::to_string(*layout.lineBytes)})
+              : Tr("Lines vary in length: items without a width take as many bytes as their "
+                   "value ('-'); offsets count from 0.");
+  text += '\n';
   return text;
 }
 
 int RunBatchLayout(const BatchOptions& options) {
-  TerminalHost host(UnaskingTerminal(options, "--layout asks nothing"), stderr, STDIN_FILENO);
+  TerminalHost host(UnaskingTerminal(options, Tr("--layout asks nothing")), stderr, STDIN_FILENO);
   const std::optional<Setup> opened = OpenBatchSetup(options, host);
   if (!opened) return kExitFailed;
   const Setup& setup = *opened;
   if (setup.genType != GEN_TEXT_ITEMS) {
-    host.ShowMessage("レイアウトはテキスト形式のオプション指定（固定長）のものです。",
+    host.ShowMessage(Tr("--layout is for text with items only (\"テキスト形式のオプション指定\", "
+                        "fixed widths)."),
                      MessageIcon::Warning);
     return kExitFailed;
   }

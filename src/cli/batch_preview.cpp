@@ -12,8 +12,10 @@
 #include "cli/batch_setup.h"
 #include "cli/run_clock.h"
 #include "cli/terminal_host.h"
+#include "cli/translation.h"
 #include "engine/record_preview.h"
 #include "platform/encoding.h"
+#include "platform/visible_text.h"
 
 namespace rowsmith {
 namespace {
@@ -45,7 +47,7 @@ std::string PreviewForTerminal(const RecordPreview& preview) {
     while (whole && !line.empty() && (line.back() == '\n' || line.back() == '\r')) {
       line.remove_suffix(1);
     }
-    out += ToUtf8Lossy(line, preview.encoding);
+    out += VisibleControlChars(ToUtf8Lossy(line, preview.encoding));
     out += '\n';
   }
   return out;
@@ -54,7 +56,7 @@ std::string PreviewForTerminal(const RecordPreview& preview) {
 int RunBatchPreview(const BatchOptions& options) {
   // Messages on stderr; a question is never put but answered as --yes says,
   // and printed with its answer so that the reason shows.
-  TerminalHost host(UnaskingTerminal(options, "--preview asks nothing"), stderr, STDIN_FILENO);
+  TerminalHost host(UnaskingTerminal(options, Tr("--preview asks nothing")), stderr, STDIN_FILENO);
   const std::optional<Setup> setup = OpenBatchSetup(options, host);
   if (!setup) return kExitFailed;
 
@@ -67,13 +69,13 @@ int RunBatchPreview(const BatchOptions& options) {
   }
   const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview);
   if (!WriteAll(shown)) {
-    host.ShowMessage("標準出力に書き込めませんでした: " + std::string(std::strerror(errno)),
+    host.ShowMessage(Tr("cannot write to standard output: %1", {std::strerror(errno)}),
                      MessageIcon::Error);
     return kExitFailed;
   }
   if (preview.cut) {
-    host.ShowMessage("レコードが長いため、先頭の" + std::to_string(preview.bytes.size()) +
-                         "バイトまでを表示しました。",
+    host.ShowMessage(Tr("The records are long: only their first %1 bytes are shown.",
+                        {std::to_string(preview.bytes.size())}),
                      MessageIcon::Information);
   }
   return kExitWritten;

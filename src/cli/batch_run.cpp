@@ -13,6 +13,7 @@
 #include "cli/reporting_opener.h"
 #include "cli/run_clock.h"
 #include "cli/terminal_host.h"
+#include "cli/translation.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
 #include "model/messages.h"
@@ -76,7 +77,7 @@ int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
 int RunBatch(const BatchOptions& options) {
   const PartChoice choice = ChoosePart(options, std::getenv("JOB_COMPLETION_INDEX"));
   if (!choice.error.empty()) {
-    std::fprintf(stderr, "rowsmith-batch: %s\n", choice.error.c_str());
+    std::fputs((TerminalLines(choice.error) + "\n").c_str(), stderr);
     return kExitUsage;
   }
 
@@ -85,6 +86,7 @@ int RunBatch(const BatchOptions& options) {
   terminal.canAsk = stderrIsTerminal && ::isatty(STDIN_FILENO) == 1;
   terminal.assumeYes = options.assumeYes;
   terminal.showProgress = stderrIsTerminal && !options.quiet;
+  terminal.quiet = options.quiet;
   FailureReason reasons;
   TerminalHost host(terminal, stderr, STDIN_FILENO, &reasons);
 
@@ -119,7 +121,7 @@ int RunBatch(const BatchOptions& options) {
     const std::string name = target.kind == OutputTarget::Kind::ExactPath
                                  ? target.nativePath
                                  : Cp932ToUtf8Lossy(result.completedName);
-    std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n", name.c_str());
+    host.ShowMessage(Tr("nothing written; %1 is left as it was", {name}), MessageIcon::Warning);
   }
   return ExitStatusOf(result.outcome, interrupt);
 }

@@ -24,6 +24,7 @@ std::optional<Setup> OpenBatchSetup(const BatchOptions& options, Prompt& prompt)
 TerminalSettings UnaskingTerminal(const BatchOptions& options, std::string_view reason) {
   TerminalSettings terminal;
   terminal.assumeYes = options.assumeYes;
+  terminal.quiet = options.quiet;
   terminal.unaskedReason = reason;
   return terminal;
 }

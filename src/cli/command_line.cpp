@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/now_argument.h"
+#include "cli/translation.h"
 #include "engine/record_preview.h"
 #include "model/output_options.h"
 
@@ -54,7 +55,7 @@ class ArgumentParser {
     if (result_.error.empty()) CheckPart();
     if (!result_.error.empty()) return result_;
     if (files.size() != 1) {
-      Fail(files.empty() ? "no settings file given" : "more than one settings file given");
+      Fail(files.empty() ? Tr("no settings file given") : Tr("more than one settings file given"));
     } else {
       result_.options.settingsPath = files.front();
     }
@@ -65,10 +66,10 @@ class ArgumentParser {
   void CheckPart() {
     const BatchOptions& options = result_.options;
     if (!options.part) return;
-    if (!options.parts) return Fail("--part needs --parts");
+    if (!options.parts) return Fail(Tr("--part needs --parts"));
     if (*options.part > *options.parts) {
-      Fail("--part " + std::to_string(*options.part) + " is past --parts " +
-           std::to_string(*options.parts));
+      Fail(Tr("--part %1 is past --parts %2",
+              {std::to_string(*options.part), std::to_string(*options.parts)}));
     }
   }
 
@@ -102,8 +103,8 @@ class ArgumentParser {
                  : name == "list-types" ? &result_.options.listTypes
                  : name == "layout"     ? &result_.options.layout
                                         : nullptr;
-    if (!flag) return Fail("unrecognized option '--" + std::string(name) + "'");
-    if (attached) return Fail("option '--" + std::string(name) + "' doesn't allow an argument");
+    if (!flag) return Fail(Tr("unrecognized option '--%1'", {name}));
+    if (attached) return Fail(Tr("option '--%1' doesn't allow an argument", {name}));
     *flag = true;
   }
 
@@ -114,8 +115,7 @@ class ArgumentParser {
     } else if (name == "now") {
       options.now = ParseNowArgument(value);
       if (!options.now) {
-        Fail("invalid --now '" + std::string(value) +
-             "': give a real moment as \"YYYY-MM-DD HH:MM:SS\"");
+        Fail(Tr("invalid --now '%1': give a real moment as \"YYYY-MM-DD HH:MM:SS\"", {value}));
       }
     } else if (name == "threads") {
       std::optional<int64_t> threads = WholeNumber(name, value, kMaxThreads);
@@ -124,8 +124,8 @@ class ArgumentParser {
       uint64_t seed = 0;
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-        Fail("invalid --seed '" + std::string(value) +
-             "': give a whole number from 0 to 18446744073709551615");
+        Fail(
+            Tr("invalid --seed '%1': give a whole number from 0 to 18446744073709551615", {value}));
       } else {
         options.seed = seed;
       }
@@ -142,8 +142,8 @@ class ArgumentParser {
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (value.empty() || value[0] == '+' || value[0] == '-' || error != std::errc() ||
         end != value.data() + value.size() || number < 1 || number > most) {
-      Fail("invalid --" + std::string(name) + " '" + std::string(value) +
-           "': give a whole number from 1 to " + std::to_string(most));
+      Fail(Tr("invalid --%1 '%2': give a whole number from 1 to %3",
+              {name, value, std::to_string(most)}));
       return std::nullopt;
     }
     return number;
@@ -163,8 +163,7 @@ class ArgumentParser {
           words += word;
         }
       }
-      return Fail("invalid --" + std::string(name) + " '" + std::string(value) + "': give one of " +
-                  words);
+      return Fail(Tr("invalid --%1 '%2': give one of %3", {name, value, words}));
     }
     result_.options.outputOptions.emplace_back(std::move(key), std::string(value));
   }
@@ -186,7 +185,7 @@ class ArgumentParser {
           }
           return;
         default:
-          return Fail("invalid option -- '" + std::string(1, letters[i]) + "'");
+          return Fail(Tr("invalid option -- '%1'", {letters.substr(i, 1)}));
       }
     }
   }
@@ -194,30 +193,33 @@ class ArgumentParser {
   std::optional<std::string_view> TakeValue(const std::string& option) {
     if (next_ < args_.size()) return args_[next_++];
     const bool path = option == "-o" || option == "--output";
-    Fail("option '" + option + "' requires " + (path ? "a path" : "a value"));
+    Fail(path ? Tr("option '%1' requires a path", {option})
+              : Tr("option '%1' requires a value", {option}));
     return std::nullopt;
   }
 
   void PreviewValue(std::optional<std::string_view> attached) {
     if (!attached) {
-      if (next_ >= args_.size()) return Fail("option '--preview' requires a number of records");
+      if (next_ >= args_.size()) return Fail(Tr("option '--preview' requires a number of records"));
       attached = args_[next_++];
     }
     result_.options.previewRecords = PreviewCountOf(*attached);
     if (!result_.options.previewRecords) {
-      Fail("invalid number of records for '--preview': '" + std::string(*attached) +
-           "' (from 1 to " + std::to_string(kMaxPreviewRecords) + ")");
+      Fail(Tr("invalid number of records for '--preview': '%1' (from 1 to %2)",
+              {*attached, std::to_string(kMaxPreviewRecords)}));
     }
   }
 
   void CheckPreviewOptions() {
     const BatchOptions& options = result_.options;
-    if (options.raw && !options.previewRecords) return Fail("option '--raw' needs '--preview'");
+    if (options.raw && !options.previewRecords) return Fail(Tr("option '--raw' needs '--preview'"));
     if (options.previewRecords && options.output) {
-      Fail("options '--preview' and '--output' cannot be combined: a preview writes no file");
+      Fail(Tr("options '--preview' and '--output' cannot be combined: a preview writes no file"));
     }
     if (options.layout && (options.previewRecords || options.output)) {
-      Fail("option '--layout' prints the layout only: it takes neither '--preview' nor '--output'");
+      Fail(
+          Tr("option '--layout' prints the layout only: it takes neither '--preview' nor "
+             "'--output'"));
     }
   }
 
@@ -234,25 +236,29 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   return ArgumentParser(args).Parse();
 }
 
-std::string_view UsageText() {
-  return "Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
+std::string UsageText() {
+  std::string text =
+      Tr("Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
          "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --layout [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --list-types\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
-         "window writes it after opening that file and pressing \"データ作成\".\n"
-         "\n"
-         "  -o, --output=PATH  write exactly PATH instead of the file name in\n"
+         "window writes it after opening that file and pressing \"データ作成\".\n");
+  text += '\n';
+  text +=
+      Tr("  -o, --output=PATH  write exactly PATH instead of the file name in\n"
          "                     SETTINGS_FILE (no drive or extension is added; a relative\n"
          "                     PATH is taken from the current directory); '-' writes the\n"
          "                     records to standard output, without a question\n"
          "  -y, --yes          answer Yes to every question (overwrite, file without header)\n"
-         "  -q, --quiet        show no progress bar\n"
+         "  -q, --quiet        print nothing but warnings, errors and the questions put:\n"
+         "                     no progress bar; nothing at all when the file is written\n"
          "      --preview=N    print the first N records (1 to 1000) to stdout in UTF-8\n"
-         "                     with LF line ends instead of writing the file; asks nothing\n"
-         "                     and exits with 0 once printed\n"
+         "                     with LF line ends instead of writing the file, control\n"
+         "                     characters shown as \\x1b, \\r ...; asks nothing and exits\n"
+         "                     with 0 once printed\n"
          "      --raw          with --preview: print them as the file holds them\n"
-         "                     (code page 932, CR LF)\n"
+         "                     (code page 932, CR LF), control characters included\n"
          "      --now=MOMENT   every date and time item shows MOMENT, given as\n"
          "                     \"YYYY-MM-DD HH:MM:SS\", instead of the clock: runs repeat\n"
          "                     byte for byte and parts made on other machines agree\n"
@@ -266,8 +272,9 @@ std::string_view UsageText() {
          "                     JOB_COMPLETION_INDEX of a Kubernetes Indexed Job plus 1\n"
          "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
          "                     instead of the settings file's (default 0): one seed,\n"
-         "                     one file\n"
-         "      --encoding=ENC cp932 (Shift_JIS, the default), utf-8, utf-8-bom or euc-jp\n"
+         "                     one file\n");
+  text +=
+      Tr("      --encoding=ENC cp932 (Shift_JIS, the default), utf-8, utf-8-bom or euc-jp\n"
          "                     (glibc's EUC-JP-MS, whose mapping matches code page\n"
          "                     932's characters, NEC and IBM rows included)\n"
          "      --line-end=END crlf (the default), lf, cr or none (records back to back)\n"
@@ -276,23 +283,30 @@ std::string_view UsageText() {
          "      --quoting=Q    as-is (the default: values as they are) or rfc4180 (quotes\n"
          "                     in a quoted value doubled, a bare value with a comma,\n"
          "                     quote or line break quoted)\n"
-         "                     These four replace the settings file's options.\n"
-         "      --layout       print the record layout of text with items (item, type,\n"
+         "                     These four replace the settings file's options.\n");
+  text +=
+      Tr("      --layout       print the record layout of text with items (item, type,\n"
          "                     byte offset, width) instead of writing the file\n"
          "      --list-types   print every data type with its parameters and exit\n"
          "      --help         display this help and exit\n"
-         "      --version      output version information and exit\n"
-         "\n"
-         "Questions are asked when stdin and stderr are a terminal; otherwise they are\n"
+         "      --version      output version information and exit\n");
+  text += '\n';
+  text +=
+      Tr("Questions are asked when stdin and stderr are a terminal; otherwise they are\n"
          "answered No unless --yes is given. Messages go to stderr in UTF-8, each line\n"
          "starting with \"rowsmith-batch: \"; a failed file names the file and the\n"
-         "system's reason. With -o -, a reader that stops early (| head) ends the run\n"
-         "quietly with status 0.\n"
+         "system's reason. Control characters in file names and texts are shown as\n"
+         "\\x1b, \\r ... so that none of them acts on the terminal. With -o -, a reader\n"
+         "that stops early (| head) ends the run quietly with status 0.\n"
          "Ctrl-C stops the run after the record in progress; the file keeps whole records.\n"
          "SIGTERM and SIGHUP stop it the same way.\n"
-         "\n"
-         "Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled\n"
-         "(143 by SIGTERM, 129 by SIGHUP).\n";
+         "Messages and this help are in Japanese where LANGUAGE or LC_MESSAGES asks for\n"
+         "it (ja); the window's messages, such as \"作成しました\", are Japanese always.\n");
+  text += '\n';
+  text +=
+      Tr("Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled\n"
+         "(143 by SIGTERM, 129 by SIGHUP).\n");
+  return text;
 }
 
 PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionIndex) {
@@ -307,12 +321,12 @@ PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionInde
   int64_t zeroBased = -1;
   auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), zeroBased);
   if (index.empty()) {
-    choice.error = "--parts needs --part or the environment variable JOB_COMPLETION_INDEX";
+    choice.error = Tr("--parts needs --part or the environment variable JOB_COMPLETION_INDEX");
   } else if (error != std::errc() || end != index.data() + index.size() || zeroBased < 0 ||
              zeroBased >= choice.part.count) {
-    choice.error = "JOB_COMPLETION_INDEX '" + std::string(index) + "' is not a part of --parts " +
-                   std::to_string(choice.part.count) + " (0 to " +
-                   std::to_string(choice.part.count - 1) + ")";
+    choice.error =
+        Tr("JOB_COMPLETION_INDEX '%1' is not a part of --parts %2 (0 to %3)",
+           {index, std::to_string(choice.part.count), std::to_string(choice.part.count - 1)});
   } else {
     choice.part.index = zeroBased + 1;
   }

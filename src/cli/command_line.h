@@ -49,7 +49,7 @@ struct ParsedCommandLine {
 // --list-types need no file.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
-std::string_view UsageText();
+std::string UsageText();
 
 // The part to write: --part K of --parts N, or, without --part, the Kubernetes
 // Indexed Job's 0-based JOB_COMPLETION_INDEX (`jobCompletionIndex`, null when

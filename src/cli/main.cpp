@@ -1,5 +1,6 @@
 // rowsmith-batch: runs a saved set-up from a script or a shell.
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,19 +8,24 @@
 #include "cli/batch_preview.h"
 #include "cli/batch_run.h"
 #include "cli/command_line.h"
+#include "cli/terminal_host.h"
+#include "cli/translation.h"
 #include "cli/type_list.h"
 #include "version_text.h"
 
 int main(int argc, char** argv) {
+  rowsmith::UseUserLanguage();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   rowsmith::ParsedCommandLine parsed = rowsmith::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "rowsmith-batch: %s\nTry 'rowsmith-batch --help' for more information.\n",
-                 parsed.error.c_str());
+    const std::string said = rowsmith::TerminalLines(parsed.error) + "\n" +
+                             rowsmith::Tr("Try 'rowsmith-batch --help' for more information.") +
+                             "\n";
+    std::fputs(said.c_str(), stderr);
     return rowsmith::kExitUsage;
   }
   if (parsed.options.help) {
-    std::string_view usage = rowsmith::UsageText();
+    const std::string usage = rowsmith::UsageText();
     std::fwrite(usage.data(), 1, usage.size(), stdout);
     return rowsmith::kExitWritten;
   }

@@ -8,26 +8,15 @@
 #include <string>
 
 #include "cli/progress_line.h"
+#include "cli/translation.h"
 #include "platform/bytes_written.h"
+#include "platform/visible_text.h"
 
 namespace rowsmith {
 namespace {
 
 constexpr std::string_view kClearLine = "\r\x1b[K";
 constexpr std::string_view kPrefix = "rowsmith-batch: ";
-
-// Each line of `text` with the prefix; empty lines stay empty.
-std::string Prefixed(std::string_view text) {
-  std::string out;
-  for (;;) {
-    const size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    if (!line.empty()) out.append(kPrefix).append(line);
-    if (end == std::string_view::npos) return out;
-    out += '\n';
-    text.remove_prefix(end + 1);
-  }
-}
 
 // 0 when `file` is not a terminal that says how wide it is.
 int TerminalColumns(std::FILE* file) {
@@ -36,7 +25,23 @@ int TerminalColumns(std::FILE* file) {
   return size.ws_col;
 }
 
+bool ShownWhenQuiet(MessageIcon icon) {
+  return icon == MessageIcon::Warning || icon == MessageIcon::Error;
+}
+
 }  // namespace
+
+std::string TerminalLines(std::string_view text) {
+  std::string out;
+  for (;;) {
+    const size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (!line.empty()) out.append(kPrefix).append(VisibleControlChars(line));
+    if (end == std::string_view::npos) return out;
+    out += '\n';
+    text.remove_prefix(end + 1);
+  }
+}
 
 bool IsYesAnswer(std::string_view line) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -60,23 +65,29 @@ void TerminalHost::ClearProgress() {
 }
 
 void TerminalHost::ShowMessage(std::string_view text, MessageIcon icon) {
+  if (settings_.quiet && !ShownWhenQuiet(icon)) return;
   ClearProgress();
-  std::string lines = Prefixed(text) + "\n";
+  std::string lines = TerminalLines(text) + "\n";
   if (icon == MessageIcon::Error && reasons_) {
-    if (std::optional<std::string> reason = reasons_->Take()) lines += Prefixed(*reason) + "\n";
+    if (std::optional<std::string> reason = reasons_->Take()) {
+      lines += TerminalLines(*reason) + "\n";
+    }
   }
   Print(lines);
 }
 
 bool TerminalHost::AskYesNo(std::string_view text) {
+  if (settings_.assumeYes && settings_.quiet) return true;
   ClearProgress();
-  std::string question = Prefixed(text) + " [y/N] ";
+  std::string question = TerminalLines(text) + " [y/N] ";
   if (settings_.assumeYes) {
     Print(question + "y (--yes)\n");
     return true;
   }
   if (!settings_.canAsk) {
-    Print(question + "n (" + std::string(settings_.unaskedReason) + "; --yes answers Yes)\n");
+    const std::string_view reason =
+        settings_.unaskedReason.empty() ? Tr("no terminal") : settings_.unaskedReason;
+    Print(question + Tr("n (%1; --yes answers Yes)", {reason}) + "\n");
     return false;
   }
   Print(question);

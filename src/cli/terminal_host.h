@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/failure_reason.h"
@@ -16,9 +17,19 @@ struct TerminalSettings {
   bool canAsk = false;        // stdin and stderr are a terminal
   bool assumeYes = false;     // --yes: every question is answered Yes unasked
   bool showProgress = false;  // stderr is a terminal and --quiet was not given
-  // Printed with the No taken when a question cannot be put.
-  std::string_view unaskedReason = "no terminal";
+  // --quiet: only warnings, errors and what explains a No are printed; a
+  // question answered by --yes and the notes of a run that went well are not.
+  bool quiet = false;
+  // Printed with the No taken when a question cannot be put; the host's own
+  // reason when empty.
+  std::string_view unaskedReason;
 };
+
+// Each line of `text` as the batch command prints it: "rowsmith-batch: " in
+// front, and the control characters of settings files and arguments made
+// visible (VisibleControlChars), so that none of them steers the terminal.
+// Empty lines stay empty.
+std::string TerminalLines(std::string_view text);
 
 // "y" or "yes" in any case, blanks around allowed; anything else is No.
 bool IsYesAnswer(std::string_view line);

@@ -84,7 +84,7 @@ TEST_P(PartsOfEveryGenType, JoinToTheSingleRun) {
     BatchResult result = parts[static_cast<size_t>(k - 1)]->Wait();
     const std::string name = InWork("data.part" + std::to_string(k) + "-of-4" + extension);
     EXPECT_EQ(result.exitStatus, 0) << k << " " << result.err;
-    EXPECT_EQ(result.err, "rowsmith-batch: 【" + name + "】を作成しました。\n");
+    EXPECT_EQ(result.err, "") << k;  // -q: a written part says nothing
     const std::string part = ReadFileBytes(name);
     EXPECT_FALSE(part.empty()) << k;
     joined += part;

@@ -160,7 +160,7 @@ TEST_F(BatchPreviewTest, SaysWhenRecordsAreLongerThanItShows) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, std::string(4 << 20, '0'));
   EXPECT_EQ(result.err,
-            "rowsmith-batch: レコードが長いため、先頭の4194304バイトまでを表示しました。\n");
+            "rowsmith-batch: The records are long: only their first 4194304 bytes are shown.\n");
 }
 
 TEST_F(BatchPreviewTest, UsageErrorsWriteNothing) {

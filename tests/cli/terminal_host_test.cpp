@@ -132,6 +132,55 @@ TEST_F(TerminalHostTest, TheNotedReasonFollowsTheNextErrorOnce) {
                 "rowsmith-batch: third error\n");
 }
 
+// A settings file's name or text that would clear the screen, retitle the
+// terminal or print over the line reaches it as escapes, wherever it is said.
+TEST_F(TerminalHostTest, ShowsControlCharactersOfMessagesQuestionsAndReasonsAsEscapes) {
+  FailureReason reasons;
+  TerminalHost host = Host({}, &reasons);
+  reasons.Note("t\x1b]0;owned\x07.csv", ENOENT);
+  host.ShowMessage("【x\x1b[2J\ry】を作成しました。\n次の行", MessageIcon::Information);
+  host.ShowMessage("エラー", MessageIcon::Error);
+  EXPECT_FALSE(host.AskYesNo("【a\x1b]52;c;eA==\x07】がすでに存在します。"));
+  EXPECT_EQ(Printed(),
+            "rowsmith-batch: 【x\\x1b[2J\\ry】を作成しました。\n"
+            "rowsmith-batch: 次の行\n"
+            "rowsmith-batch: エラー\n"
+            "rowsmith-batch: t\\x1b]0;owned\\x07.csv: " +
+                std::string(std::strerror(ENOENT)) +
+                "\n"
+                "rowsmith-batch: 【a\\x1b]52;c;eA==\\x07】がすでに存在します。 [y/N] n (no "
+                "terminal; --yes answers Yes)\n");
+}
+
+TEST_F(TerminalHostTest, QuietKeepsWarningsErrorsAndTheNoOfAQuestionNotPut) {
+  FailureReason reasons;
+  TerminalHost host = Host({.quiet = true}, &reasons);
+  reasons.Note("out.csv", ENOSPC);
+  host.ShowMessage("【out.csv】を作成しました。", MessageIcon::Information);
+  host.ShowMessage("旧バージョンの設定ファイルです。", MessageIcon::Question);
+  host.ShowMessage("warning", MessageIcon::Warning);
+  host.ShowMessage("error", MessageIcon::Error);
+  EXPECT_FALSE(host.AskYesNo("Q"));
+  EXPECT_EQ(Printed(),
+            "rowsmith-batch: warning\n"
+            "rowsmith-batch: error\n"
+            "rowsmith-batch: out.csv: " +
+                std::string(std::strerror(ENOSPC)) +
+                "\n"
+                "rowsmith-batch: Q [y/N] n (no terminal; --yes answers Yes)\n");
+}
+
+TEST_F(TerminalHostTest, QuietTakesTheYesOfYesUnsaidButPrintsTheQuestionsItPuts) {
+  TerminalHost answered = Host({.canAsk = true, .assumeYes = true, .quiet = true});
+  EXPECT_TRUE(answered.AskYesNo("Q1"));
+  EXPECT_EQ(Printed(), "");
+
+  TerminalHost asking = Host({.canAsk = true, .quiet = true});
+  Type("y\n");
+  EXPECT_TRUE(asking.AskYesNo("Q2"));
+  EXPECT_EQ(Printed(), "rowsmith-batch: Q2 [y/N] ");
+}
+
 TEST(FormatProgressLine, FitsTheTerminalWidthWithAColumnToSpare) {
   const ProgressSample sample{50, 10.0, 500000000};
   struct Case {

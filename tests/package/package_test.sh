@@ -43,7 +43,8 @@ for path in usr/bin/rowsmith usr/bin/rowsmith-batch \
   usr/share/icons/hicolor/scalable/apps/rowsmith.svg \
   usr/share/man/man1/rowsmith.1.gz usr/share/man/man1/rowsmith-batch.1.gz \
   usr/share/doc/rowsmith/copyright usr/share/doc/rowsmith/README.md \
-  usr/share/doc/rowsmith/changelog.gz; do
+  usr/share/doc/rowsmith/changelog.gz \
+  usr/share/locale/ja/LC_MESSAGES/rowsmith-batch.mo; do
   [ -f "$root/$path" ] || fail "missing /$path"
 done
 
@@ -60,6 +61,14 @@ batch=$root/usr/bin/rowsmith-batch
 [ "$("$batch" --version)" = "$("$built_batch" --version)" ] || fail "rowsmith-batch --version differs"
 "$batch" --version | head -n 1 | grep -qx "rowsmith-batch (ロウスミス) $version" ||
   fail "rowsmith-batch --version: $("$batch" --version | head -n 1)"
+# Its catalogue is found from where it is installed; the C locale keeps English.
+# (Read whole: a pipe closed after the first line would stop the program.)
+japanese_help=$(LANGUAGE=ja LC_ALL=C.UTF-8 "$batch" --help)
+grep -q '^使い方: rowsmith-batch ' <<<"$(head -n 1 <<<"$japanese_help")" ||
+  fail "rowsmith-batch --help is not Japanese with LANGUAGE=ja"
+c_help=$(LANGUAGE=ja LC_ALL=C "$batch" --help)
+grep -q '^Usage: rowsmith-batch ' <<<"$(head -n 1 <<<"$c_help")" ||
+  fail "rowsmith-batch --help is not English in the C locale"
 # The window's --version needs no display.
 window_version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/rowsmith" --version) ||
   fail "rowsmith --version without a display"
