@@ -18,13 +18,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home folder"
 mkdir "$HOME"
 settings="$HOME/customers set.ini"
-{
-  printf '%s\r\n' '[ROWSMITH_DEFINE_FILE3]' 20003 4 'C:\customers.csv' 2
-  printf '%s\r\n' 1 1 連番 '(8,1,1)' 8 1 1 ''
-  printf '%s\r\n' 2 9 日時 '' 0 0 0 ''
-  printf '%s\r\n' 3 23 ランダム文字列 '' 0 0 0 'chars=kanji|hiragana;min=1;max=5'
-  printf '%s\r\n' 4 17 都道府県 '' 0 0 0 ''
-} | iconv -f UTF-8 -t CP932 >"$settings"
+"$repo/tests/deploy/sample-settings" 20003 'C:\customers.csv' >"$settings"
 
 export ROWSMITH_NOW="2031-12-24 09:00:00"
 PATH=$(dirname "$batch"):$PATH "$repo/deploy/parallel-parts.sh" "$settings" 3

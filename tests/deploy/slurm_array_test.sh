@@ -102,17 +102,9 @@ until [ "$(sinfo -h -o %T 2>/dev/null)" = idle ]; do
   sleep 0.2
 done
 
-# The settings: 100,003 records (parts of 25,001 and 25,000) with dates,
-# random kanji, people and addresses.
+# 100,003 records: parts of 25,001 and 25,000.
 settings=$work/out/customers.ini
-{
-  printf '%s\r\n' '[ROWSMITH_DEFINE_FILE3]' 100003 6 'C:\customers.csv' 2
-  printf '%s\r\n' 1 1 連番 '(8,1,1)' 8 1 1 ''
-  printf '%s\r\n' 2 20 日付（範囲） '' 0 0 0 'from=2024-02-01;to=2024-03-31'
-  printf '%s\r\n' 3 23 ランダム文字列 '' 0 0 0 'chars=kanji|hiragana;min=1;max=5'
-  printf '%s\r\n' 4 17 都道府県 '' 0 0 0 ''
-  printf '%s\r\n' 5 9 日時 '' 0 0 0 ''
-} | iconv -f UTF-8 -t CP932 >"$settings"
+"$repo/tests/deploy/sample-settings" 100003 'C:\customers.csv' >"$settings"
 
 export ROWSMITH_NOW="2031-12-24 09:00:00"
 export PATH=$(dirname "$batch"):$PATH
