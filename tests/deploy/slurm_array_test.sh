@@ -30,7 +30,8 @@ stop_daemons() {
   local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do
-    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
   done
   if [ "$status" -ne 0 ]; then
     for log in "$work"/*.out "$work"/out/*.log; do
@@ -58,12 +59,13 @@ import socket
 s = [socket.socket() for _ in range(2)]
 for one in s: one.bind(("127.0.0.1", 0))
 print(*(one.getsockname()[1] for one in s))')
+# The machine's own name, reached on the loopback whatever it resolves to.
 host=$(hostname -s)
 mkdir "$work/state" "$work/spool" "$work/out"
 export SLURM_CONF=$work/slurm.conf
 cat >"$SLURM_CONF" <<CONF
 ClusterName=rowsmith
-SlurmctldHost=$host
+SlurmctldHost=$host(127.0.0.1)
 SlurmUser=root
 SlurmctldPort=$ctld_port
 SlurmdPort=$slurmd_port
@@ -84,7 +86,7 @@ StateSaveLocation=$work/state
 SlurmdSpoolDir=$work/spool
 SlurmctldPidFile=$work/slurmctld.pid
 SlurmdPidFile=$work/slurmd.pid
-NodeName=$host CPUs=$(nproc) State=UNKNOWN
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$(nproc) State=UNKNOWN
 PartitionName=rowsmith Nodes=$host Default=YES MaxTime=INFINITE State=UP
 CONF
 
@@ -97,10 +99,13 @@ slurmctld -D -i >"$work/slurmctld.out" 2>&1 &
 pids+=($!)
 slurmd -D >"$work/slurmd.out" 2>&1 &
 pids+=($!)
-until [ "$(sinfo -h -o %T 2>/dev/null)" = idle ]; do
+# Bounded waits, so that the daemons are stopped here before ctest's timeout.
+for _ in $(seq 300); do
+  [ "$(sinfo -h -o %T 2>/dev/null)" = idle ] && break
   for pid in "${pids[@]}"; do kill -0 "$pid" || { echo "a daemon ended"; exit 1; }; done
   sleep 0.2
 done
+[ "$(sinfo -h -o %T)" = idle ] || { echo "the node did not come up: $(sinfo -h -o %T)"; exit 1; }
 
 # 100,003 records: parts of 25,001 and 25,000.
 settings=$work/out/customers.ini
@@ -108,9 +113,14 @@ settings=$work/out/customers.ini
 
 export ROWSMITH_NOW="2031-12-24 09:00:00"
 export PATH=$(dirname "$batch"):$PATH
-# One core per task, so that tasks run side by side on a small machine.
-sbatch --quiet --wait --array=0-3 --cpus-per-task=1 --chdir="$work/out" --output="$work/out/task-%a.log" \
-  --export=ALL,ROWSMITH_SETTINGS=customers.ini "$repo/deploy/slurm-array.sh"
+# submit ARRAY LOG: the script as a user submits it, each task's messages in
+# LOG-ID.log. One core per task, so that tasks run side by side on a small machine.
+submit() {
+  timeout 120 sbatch --quiet --wait --array="$1" --cpus-per-task=1 --chdir="$work/out" \
+    --output="$work/out/$2-%a.log" --export=ALL,ROWSMITH_SETTINGS=customers.ini \
+    "$repo/deploy/slurm-array.sh"
+}
+submit 0-3 task
 
 "$batch" -q --now "$ROWSMITH_NOW" -o "$work/single.csv" "$settings"
 cat "$work"/out/customers.part{1,2,3,4}-of-4.csv >"$work/joined.csv"
@@ -123,9 +133,7 @@ echo "slurm_array_test: the four parts of the Slurm array are the single run"
 # An array with a step (tasks 0, 2, 4 and 6) is refused by every task, not
 # read as other parts.
 rm "$work"/out/customers.part*
-if sbatch --quiet --wait --array=0-6:2 --cpus-per-task=1 --chdir="$work/out" \
-  --output="$work/out/step-%a.log" --export=ALL,ROWSMITH_SETTINGS=customers.ini \
-  "$repo/deploy/slurm-array.sh"; then
+if submit 0-6:2 step; then
   echo "the array with a step was not refused"
   exit 1
 fi
