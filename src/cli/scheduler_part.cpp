@@ -27,10 +27,13 @@ constexpr const char* kSlurmMin = "SLURM_ARRAY_TASK_MIN";
 constexpr const char* kSlurmMax = "SLURM_ARRAY_TASK_MAX";
 constexpr const char* kSlurmStep = "SLURM_ARRAY_TASK_STEP";
 
-// Digits only, no sign or blanks, so that nothing odd is taken for a number.
+// Digits only, no sign or blanks, so that nothing odd is taken for a number;
+// at most 18 of them, so that a base plus a part count cannot overflow.
 std::optional<int64_t> NumberOf(std::string_view text) {
   int64_t value = 0;
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  if (text.empty() || text.size() > 18 || text.front() < '0' || text.front() > '9') {
+    return std::nullopt;
+  }
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;

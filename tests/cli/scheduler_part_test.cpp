@@ -91,6 +91,9 @@ TEST(SchedulerPart, RefusesWhatWouldWriteTheWrongRecords) {
       {{{"SLURM_ARRAY_TASK_ID", "1"}}, "SLURM_ARRAY_TASK_MIN '' is not a number"},
       {{{"SLURM_ARRAY_TASK_ID", "1"}, {"SLURM_ARRAY_TASK_MIN", "x"}},
        "SLURM_ARRAY_TASK_MIN 'x' is not a number"},
+      // A base this large would overflow the last part's ID.
+      {{{"SLURM_ARRAY_TASK_ID", "1"}, {"SLURM_ARRAY_TASK_MIN", "9223372036854775807"}},
+       "SLURM_ARRAY_TASK_MIN '9223372036854775807' is not a number"},
       // --array=0-15:4 gives four tasks, 0, 4, 8 and 12: not parts 1 to 4.
       {{{"SLURM_ARRAY_TASK_ID", "4"},
         {"SLURM_ARRAY_TASK_MIN", "0"},
