@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build test package run bench asan tsan fuzz format-check clean
+.PHONY: deps build test package run bench asan tsan fuzz format-check image clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,14 @@ fuzz: deps
 format-check: deps
 	@scripts/install-deps format
 	scripts/check-format
+
+# The runtime image of rowsmith-batch from Debian packages alone (debootstrap and
+# podman, as root): no image registry needed. Says so where this machine cannot.
+image: deps
+	@scripts/install-deps image
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target rowsmith-batch
+	scripts/build-image build/release/src/cli/rowsmith-batch
 
 clean:
 	rm -rf build

@@ -5,8 +5,11 @@
 # with ".partK-of-N" before the extension; cat joins them in order. (On one
 # machine a single run already uses every core; parts pay off when their
 # processes go to different machines, as with `parallel --sshlogin`.)
+# ROWSMITH_NOW ("YYYY-MM-DD HH:MM:SS") gives the parts' dates and times; by
+# default, the moment this script starts.
 set -euo pipefail
 settings=${1:?usage: parallel-parts.sh SETTINGS_FILE [N]}
 n=${2:-4}
-now=$(date '+%Y-%m-%d %H:%M:%S')
-parallel --halt now,fail=1 rowsmith-batch -y -q --now "'$now'" --parts "$n" --part {} "$settings" ::: $(seq "$n")
+now=${ROWSMITH_NOW:-$(date '+%Y-%m-%d %H:%M:%S')}
+# -q: the arguments reach rowsmith-batch as they are, spaces and all.
+parallel -q --halt now,fail=1 rowsmith-batch -y -q --now "$now" --parts "$n" --part {} "$settings" ::: $(seq "$n")

@@ -75,7 +75,7 @@ int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
-  const PartChoice choice = ChoosePart(options, std::getenv("JOB_COMPLETION_INDEX"));
+  const PartChoice choice = ChoosePart(options, [](const char* name) { return std::getenv(name); });
   if (!choice.error.empty()) {
     std::fputs((TerminalLines(choice.error) + "\n").c_str(), stderr);
     return kExitUsage;

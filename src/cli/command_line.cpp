@@ -268,8 +268,8 @@ std::string UsageText() {
          "                     most one record); the N parts joined in order with cat\n"
          "                     are the whole file. The part's file name gets\n"
          "                     \".partK-of-N\" before its extension unless -o names it\n"
-         "      --part=K       the part to write, 1 to N; without it, the 0-based\n"
-         "                     JOB_COMPLETION_INDEX of a Kubernetes Indexed Job plus 1\n"
+         "      --part=K       the part to write, 1 to N; without it, the part of the\n"
+         "                     scheduler's array task (see Environment)\n"
          "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
          "                     instead of the settings file's (default 0): one seed,\n"
          "                     one file\n");
@@ -306,31 +306,28 @@ std::string UsageText() {
   text +=
       Tr("Exit status: 0 file written, 1 refused or failed, 2 usage error, 130 cancelled\n"
          "(143 by SIGTERM, 129 by SIGHUP).\n");
+  text += '\n';
+  text +=
+      Tr("Environment:\n"
+         "With --parts N and without --part, the part is read from the one scheduler\n"
+         "whose index is set, the first index being part 1; its count must be N:\n"
+         "  JOB_COMPLETION_INDEX       Kubernetes Indexed Job, from 0 (N: completions)\n"
+         "  SLURM_ARRAY_TASK_ID        Slurm job array, from SLURM_ARRAY_TASK_MIN, count\n"
+         "                             SLURM_ARRAY_TASK_COUNT; an array with a step is\n"
+         "                             refused\n"
+         "  AWS_BATCH_JOB_ARRAY_INDEX  AWS Batch array job, from 0, count\n"
+         "                             AWS_BATCH_JOB_ARRAY_SIZE\n"
+         "  BATCH_TASK_INDEX           Google Cloud Batch, from 0, count BATCH_TASK_COUNT\n"
+         "  CLOUD_RUN_TASK_INDEX       Cloud Run jobs, from 0, count CLOUD_RUN_TASK_COUNT\n"
+         "--part wins over them; without --parts they are not read. Two schedulers'\n"
+         "indexes, a count other than N or an index outside the array is a usage error.\n");
   return text;
 }
 
-PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionIndex) {
-  PartChoice choice;
-  if (!options.parts) return choice;
-  choice.part.count = *options.parts;
-  if (options.part) {
-    choice.part.index = *options.part;
-    return choice;
-  }
-  std::string_view index = jobCompletionIndex ? jobCompletionIndex : "";
-  int64_t zeroBased = -1;
-  auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), zeroBased);
-  if (index.empty()) {
-    choice.error = Tr("--parts needs --part or the environment variable JOB_COMPLETION_INDEX");
-  } else if (error != std::errc() || end != index.data() + index.size() || zeroBased < 0 ||
-             zeroBased >= choice.part.count) {
-    choice.error =
-        Tr("JOB_COMPLETION_INDEX '%1' is not a part of --parts %2 (0 to %3)",
-           {index, std::to_string(choice.part.count), std::to_string(choice.part.count - 1)});
-  } else {
-    choice.part.index = zeroBased + 1;
-  }
-  return choice;
+PartChoice ChoosePart(const BatchOptions& options, const EnvironmentLookup& environment) {
+  if (!options.parts) return {};
+  if (options.part) return {RunPart{*options.part, *options.parts}, ""};
+  return SchedulerPart(*options.parts, environment);
 }
 
 }  // namespace rowsmith

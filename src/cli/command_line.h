@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/scheduler_part.h"
 #include "engine/run_part.h"
 
 namespace rowsmith {
@@ -51,13 +52,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string UsageText();
 
-// The part to write: --part K of --parts N, or, without --part, the Kubernetes
-// Indexed Job's 0-based JOB_COMPLETION_INDEX (`jobCompletionIndex`, null when
-// unset) plus one; the whole run without --parts.
-struct PartChoice {
-  RunPart part;
-  std::string error;  // not empty: a usage error
-};
-PartChoice ChoosePart(const BatchOptions& options, const char* jobCompletionIndex);
+// The part to write: --part K of --parts N, or, without --part, the one a
+// scheduler's array task is given in `environment` (scheduler_part.h); the
+// whole run without --parts.
+PartChoice ChoosePart(const BatchOptions& options, const EnvironmentLookup& environment);
 
 }  // namespace rowsmith

@@ -45,9 +45,11 @@ rowsmith::Setup MixedSetup(int genType, std::string records, std::string name) {
 
 class BatchPartsTest : public BatchFixture {
  protected:
-  // Unsets the variable a test may have set, so it reaches no other test.
+  // Unsets the variables a test may have set, so they reach no other test.
   void TearDown() override {
-    ::unsetenv("JOB_COMPLETION_INDEX");
+    for (const char* name : {"JOB_COMPLETION_INDEX", "SLURM_ARRAY_TASK_ID", "SLURM_ARRAY_TASK_MIN",
+                             "SLURM_ARRAY_TASK_STEP"})
+      ::unsetenv(name);
     BatchFixture::TearDown();
   }
 };
@@ -145,6 +147,18 @@ TEST_F(BatchPartsTest, UsageErrorsWriteNothing) {
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.err,
             "rowsmith-batch: JOB_COMPLETION_INDEX '2' is not a part of --parts 2 (0 to 1)\n");
+  ::unsetenv("JOB_COMPLETION_INDEX");
+
+  // sbatch --array=0-3:2
+  ::setenv("SLURM_ARRAY_TASK_ID", "2", 1);
+  ::setenv("SLURM_ARRAY_TASK_MIN", "0", 1);
+  ::setenv("SLURM_ARRAY_TASK_STEP", "2", 1);
+  result = Run({"--parts=2", settings});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err,
+            "rowsmith-batch: SLURM_ARRAY_TASK_STEP '2': an array with a step is not read as "
+            "parts; submit one task per part with no step (--array=0-1)\n");
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "cli/now_argument.h"
@@ -192,51 +193,39 @@ TEST(ParseCommandLine, TakesTheScaleOptions) {
   EXPECT_EQ(plain.options.parts, std::nullopt);
 }
 
-TEST(ChoosePart, FromTheOptionOrTheJobIndex) {
+// The scheduler's variables in detail: scheduler_part_test.cpp.
+TEST(ChoosePart, ReadsTheSchedulerOnlyForPartsWithoutPart) {
+  // Two schedulers' indexes at once: an error whenever they are read.
+  const std::map<std::string, std::string> variables = {{"CLOUD_RUN_TASK_INDEX", "2"},
+                                                        {"JOB_COMPLETION_INDEX", "1"}};
+  const EnvironmentLookup environment = [&variables](const char* name) -> const char* {
+    auto found = variables.find(name);
+    return found == variables.end() ? nullptr : found->second.c_str();
+  };
+  const EnvironmentLookup empty = [](const char*) -> const char* { return nullptr; };
   struct Case {
     std::vector<std::string_view> args;
-    const char* jobIndex;
+    const EnvironmentLookup& environment;
     int64_t index, count;
     std::string error;
   };
   const std::vector<Case> cases = {
-      {{"s.ini"}, nullptr, 1, 1, ""},
-      {{"s.ini"}, "3", 1, 1, ""},  // no --parts: the variable is not ours to read
-      {{"--parts=4", "--part=3", "s.ini"}, nullptr, 3, 4, ""},
-      {{"--parts=4", "--part=3", "s.ini"}, "0", 3, 4, ""},  // the option wins
-      {{"--parts=4", "s.ini"}, "0", 1, 4, ""},
-      {{"--parts=4", "s.ini"}, "3", 4, 4, ""},
+      {{"s.ini"}, empty, 1, 1, ""},
+      {{"s.ini"}, environment, 1, 1, ""},  // Cloud Run sets an index on every task
+      {{"--parts=4", "--part=3", "s.ini"}, empty, 3, 4, ""},
+      {{"--parts=4", "--part=3", "s.ini"}, environment, 3, 4, ""},  // the option wins
       {{"--parts=4", "s.ini"},
-       nullptr,
+       environment,
        1,
        4,
-       "--parts needs --part or the environment variable JOB_COMPLETION_INDEX"},
-      {{"--parts=4", "s.ini"},
-       "",
-       1,
-       4,
-       "--parts needs --part or the environment variable JOB_COMPLETION_INDEX"},
-      {{"--parts=4", "s.ini"},
-       "4",
-       1,
-       4,
-       "JOB_COMPLETION_INDEX '4' is not a part of --parts 4 (0 to 3)"},
-      {{"--parts=4", "s.ini"},
-       "-1",
-       1,
-       4,
-       "JOB_COMPLETION_INDEX '-1' is not a part of --parts 4 (0 to 3)"},
-      {{"--parts=4", "s.ini"},
-       "1x",
-       1,
-       4,
-       "JOB_COMPLETION_INDEX '1x' is not a part of --parts 4 (0 to 3)"},
+       "JOB_COMPLETION_INDEX and CLOUD_RUN_TASK_INDEX are both set, so the part is not clear; "
+       "give --part"},
   };
   for (const Case& c : cases) {
     ParsedCommandLine parsed = Parse(c.args);
     ASSERT_EQ(parsed.error, "");
-    PartChoice choice = ChoosePart(parsed.options, c.jobIndex);
-    const std::string shown = std::string(c.args[0]) + " " + (c.jobIndex ? c.jobIndex : "unset");
+    PartChoice choice = ChoosePart(parsed.options, c.environment);
+    const std::string shown = std::string(c.args[0]) + " " + std::string(c.args[1]);
     EXPECT_EQ(choice.error, c.error) << shown;
     if (!c.error.empty()) continue;
     EXPECT_EQ(choice.part.index, c.index) << shown;
