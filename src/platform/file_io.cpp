@@ -142,12 +142,18 @@ bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& 
                    bool& tooLarge) {
   tooLarge = false;
   contents.clear();
-  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO waits for a writer: O_NONBLOCK lets the open return, so that
+  // what was opened can be judged, and reads of a regular file then wait as usual.
+  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   const bool statted = ::fstat(fd, &st) == 0;
-  if (!statted || !S_ISREG(st.st_mode)) {
-    const int why = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  const int flags = statted && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int why = !statted               ? errno
+                    : S_ISDIR(st.st_mode)  ? EISDIR
+                    : !S_ISREG(st.st_mode) ? EINVAL
+                                           : errno;
     ::close(fd);
     errno = why;
     return false;

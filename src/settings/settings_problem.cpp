@@ -57,6 +57,12 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
     case ReadProblem::NotCp932:
       text += line + "にShift_JIS（コードページ932）の文字でないバイトがあります。";
       break;
+    case ReadProblem::Utf8Text:
+      text += line +
+              "にShift_JIS（コードページ932）の文字でないバイトがあります。\n\n"
+              "このファイルはUTF-8で保存されているようです。Shift_JISに変換してから開いて"
+              "下さい（例：iconv -f UTF-8 -t CP932 元のファイル > 新しいファイル）。";
+      break;
     case ReadProblem::TooManyItems:
       text +=
           "項目が" + std::to_string(ItemTable::kCapacity) + "件を超えています（" + line + "）。";
