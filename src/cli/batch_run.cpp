@@ -10,13 +10,11 @@
 #include "cli/batch_setup.h"
 #include "cli/cancel_on_interrupt.h"
 #include "cli/failure_reason.h"
-#include "cli/reporting_opener.h"
 #include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
 #include "model/messages.h"
-#include "platform/cp932.h"
 #include "platform/path_map.h"
 
 namespace rowsmith {
@@ -100,7 +98,9 @@ int RunBatch(const BatchOptions& options) {
   std::optional<Setup> opened = OpenBatchSetup(options, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup = std::move(*opened);
-  if (!options.output && options.parts && !setup.outputNameText.empty()) {
+  // A name that names a folder is left for the run to refuse.
+  if (!options.output && options.parts && !setup.outputNameText.empty() &&
+      !EndsInSeparator(setup.outputNameText)) {
     setup.outputNameText =
         PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);
   }
@@ -108,18 +108,16 @@ int RunBatch(const BatchOptions& options) {
 
   const RunClock clock(options.now);
   DriveMap drives = DriveMap::ForCurrentUser();
-  ReportingOpener opener(reasons);
   const OutputTarget target = TargetOf(options);
-  RunEnvironment env{clock.Get(), drives, &opener, target};
+  RunEnvironment env{clock.Get(), drives, nullptr, target};
   env.threads = options.threads;
   env.part = choice.part;
+  env.settingsFile = options.settingsPath;
   RunResult result = GenerateThreadProc(setup, busy, host, env);
   if (result.outcome == RunOutcome::Declined) {
     if (interrupt.Interrupted()) return cancelled();
-    const std::string name = target.kind == OutputTarget::Kind::ExactPath
-                                 ? target.nativePath
-                                 : Cp932ToUtf8Lossy(result.completedName);
-    std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n", name.c_str());
+    std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n",
+                 result.outputPath.c_str());
   }
   return ExitStatusOf(result.outcome, interrupt);
 }

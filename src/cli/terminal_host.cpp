@@ -68,6 +68,12 @@ void TerminalHost::ShowMessage(std::string_view text, MessageIcon icon) {
   Print(lines);
 }
 
+void TerminalHost::ShowDetailedMessage(std::string_view text, MessageIcon,
+                                       std::string_view detail) {
+  ClearProgress();
+  Print(Prefixed(text) + "\n" + Prefixed(detail) + "\n");
+}
+
 bool TerminalHost::AskYesNo(std::string_view text) {
   ClearProgress();
   std::string question = Prefixed(text) + " [y/N] ";

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "platform/stop_request.h"
@@ -136,6 +137,28 @@ bool IsDeviceOrPipe(const std::string& nativePath) {
   struct stat st {};
   if (::stat(nativePath.c_str(), &st) != 0) return false;
   return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+std::optional<uint64_t> RegularFileSize(const std::string& nativePath) {
+  struct stat st {};
+  if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+bool IsFolder(const std::string& nativePath) {
+  struct stat st {};
+  return ::stat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool NamesSameFile(const std::string& path, const std::string& other) {
+  struct stat named {};
+  struct stat otherNamed {};
+  if (::stat(path.c_str(), &named) != 0) {
+    return std::filesystem::path(path).lexically_normal() ==
+           std::filesystem::path(other).lexically_normal();
+  }
+  return ::stat(other.c_str(), &otherNamed) == 0 && named.st_dev == otherNamed.st_dev &&
+         named.st_ino == otherNamed.st_ino;
 }
 
 bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& contents,
