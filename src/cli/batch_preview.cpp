@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -21,6 +22,14 @@ namespace {
 bool WriteAll(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
   return std::fflush(stdout) == 0;
+}
+
+// Which records of the run the preview shows, when it is a part's.
+std::string PartStatus(RunPart part, RecordRange records) {
+  const std::string name = "パート" + std::to_string(part.index) + "/" + std::to_string(part.count);
+  if (records.Count() <= 0) return name + "にはレコードがありません。";
+  return name + "（レコード" + std::to_string(records.first) + "〜" + std::to_string(records.last) +
+         "）の先頭のレコードです。";
 }
 
 }  // namespace
@@ -52,6 +61,11 @@ std::string PreviewForTerminal(const RecordPreview& preview) {
 }
 
 int RunBatchPreview(const BatchOptions& options) {
+  const PartChoice choice = ChoosePart(options, std::getenv("JOB_COMPLETION_INDEX"));
+  if (!choice.error.empty()) {
+    std::fprintf(stderr, "rowsmith-batch: %s\n", choice.error.c_str());
+    return kExitUsage;
+  }
   // Messages on stderr; a question is never put but answered as --yes says,
   // and printed with its answer so that the reason shows.
   TerminalHost host(UnaskingTerminal(options, "--preview asks nothing"), stderr, STDIN_FILENO);
@@ -60,10 +74,13 @@ int RunBatchPreview(const BatchOptions& options) {
 
   const RunClock clock(options.now);
   const RecordPreview preview =
-      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get());
+      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get(), choice.part);
   if (!preview.refusal.empty()) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;
+  }
+  if (!choice.part.IsWholeRun()) {
+    host.ShowMessage(PartStatus(choice.part, preview.partRecords), MessageIcon::Information);
   }
   const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview);
   if (!WriteAll(shown)) {
