@@ -137,12 +137,12 @@ class GenerationSteps {
         result_.recordsWritten = recordsDone_;
         break;
       case WriterStatus::GEN_CANCELLED:
-        Tell(msg::kCancelled, MessageIcon::Information, KeptFileDetail());
+        Tell(msg::kCancelled, MessageIcon::Information, PartialFileDetail());
         result_.outcome = RunOutcome::Cancelled;
         result_.recordsWritten = recordsDone_;
         break;
       case WriterStatus::GEN_FAILED:
-        Tell(msg::kGenerationError, MessageIcon::Error, KeptFileDetail());
+        Tell(msg::kGenerationError, MessageIcon::Error, PartialFileDetail());
         result_.outcome = RunOutcome::Failed;
         break;
     }
@@ -192,8 +192,8 @@ class GenerationSteps {
   }
 
   // The partial file left after a failed or cancelled run, for the message.
-  std::string KeptFileDetail() const {
-    return nativePath_ ? rowsmith::KeptFileDetail(*nativePath_) : std::string();
+  std::string PartialFileDetail() const {
+    return nativePath_ ? KeptFileDetail(*nativePath_) : std::string();
   }
 
   // Whether opening `nativePath` could destroy data, so the user is asked first.
