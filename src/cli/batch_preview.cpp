@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -23,6 +24,15 @@ namespace {
 bool WriteAll(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) return false;
   return std::fflush(stdout) == 0;
+}
+
+// Which records of the run the preview shows, when it is a part's.
+std::string PartStatus(RunPart part, RecordRange records) {
+  const std::string index = std::to_string(part.index);
+  const std::string count = std::to_string(part.count);
+  if (records.Count() <= 0) return Tr("Part %1 of %2 holds no records.", {index, count});
+  return Tr("The first records of part %1 of %2 (records %3 to %4).",
+            {index, count, std::to_string(records.first), std::to_string(records.last)});
 }
 
 }  // namespace
@@ -54,6 +64,11 @@ std::string PreviewForTerminal(const RecordPreview& preview) {
 }
 
 int RunBatchPreview(const BatchOptions& options) {
+  const PartChoice choice = ChoosePart(options, ProcessEnvironment);
+  if (!choice.error.empty()) {
+    std::fputs((TerminalLines(choice.error) + "\n").c_str(), stderr);
+    return kExitUsage;
+  }
   // Messages on stderr; a question is never put but answered as --yes says,
   // and printed with its answer so that the reason shows.
   TerminalHost host(UnaskingTerminal(options, Tr("--preview asks nothing")), stderr, STDIN_FILENO);
@@ -62,10 +77,13 @@ int RunBatchPreview(const BatchOptions& options) {
 
   const RunClock clock(options.now);
   const RecordPreview preview =
-      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get());
+      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get(), choice.part);
   if (!preview.refusal.empty()) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;
+  }
+  if (!choice.part.IsWholeRun()) {
+    host.ShowMessage(PartStatus(choice.part, preview.partRecords), MessageIcon::Information);
   }
   const std::string shown = options.raw ? preview.bytes : PreviewForTerminal(preview);
   if (!WriteAll(shown)) {

@@ -15,8 +15,9 @@ namespace rowsmith {
 std::string PreviewForTerminal(const RecordPreview& preview);
 
 // Opens the settings file without asking (a question takes --yes or No), prints
-// the preview, or the refusal on stderr, and returns the exit status. Writes no
-// file.
+// the preview (of the part chosen as a run chooses it, whose number and records
+// are said on stderr), or the refusal on stderr, and returns the exit status.
+// Writes no file.
 int RunBatchPreview(const BatchOptions& options);
 
 }  // namespace rowsmith

@@ -10,14 +10,12 @@
 #include "cli/batch_setup.h"
 #include "cli/cancel_on_interrupt.h"
 #include "cli/failure_reason.h"
-#include "cli/reporting_opener.h"
 #include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
 #include "model/messages.h"
-#include "platform/cp932.h"
 #include "platform/path_map.h"
 
 namespace rowsmith {
@@ -75,7 +73,7 @@ int ExitStatusOf(RunOutcome outcome, const CancelOnInterrupt& interrupt) {
 }  // namespace
 
 int RunBatch(const BatchOptions& options) {
-  const PartChoice choice = ChoosePart(options, [](const char* name) { return std::getenv(name); });
+  const PartChoice choice = ChoosePart(options, ProcessEnvironment);
   if (!choice.error.empty()) {
     std::fputs((TerminalLines(choice.error) + "\n").c_str(), stderr);
     return kExitUsage;
@@ -102,7 +100,9 @@ int RunBatch(const BatchOptions& options) {
   std::optional<Setup> opened = OpenBatchSetup(options, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup = std::move(*opened);
-  if (!options.output && options.parts && !setup.outputNameText.empty()) {
+  // A name that names a folder is left for the run to refuse.
+  if (!options.output && options.parts && !setup.outputNameText.empty() &&
+      !EndsInSeparator(setup.outputNameText)) {
     setup.outputNameText =
         PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);
   }
@@ -110,18 +110,16 @@ int RunBatch(const BatchOptions& options) {
 
   const RunClock clock(options.now);
   DriveMap drives = DriveMap::ForCurrentUser();
-  ReportingOpener opener(reasons);
   const OutputTarget target = TargetOf(options);
-  RunEnvironment env{clock.Get(), drives, &opener, target};
+  RunEnvironment env{clock.Get(), drives, nullptr, target};
   env.threads = options.threads;
   env.part = choice.part;
+  env.settingsFile = options.settingsPath;
   RunResult result = GenerateThreadProc(setup, busy, host, env);
   if (result.outcome == RunOutcome::Declined) {
     if (interrupt.Interrupted()) return cancelled();
-    const std::string name = target.kind == OutputTarget::Kind::ExactPath
-                                 ? target.nativePath
-                                 : Cp932ToUtf8Lossy(result.completedName);
-    host.ShowMessage(Tr("nothing written; %1 is left as it was", {name}), MessageIcon::Warning);
+    host.ShowMessage(Tr("nothing written; %1 is left as it was", {result.outputPath}),
+                     MessageIcon::Warning);
   }
   return ExitStatusOf(result.outcome, interrupt);
 }

@@ -239,7 +239,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string UsageText() {
   std::string text =
       Tr("Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
-         "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--yes] SETTINGS_FILE\n"
+         "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--parts N [--part K]]\n"
+         "                      [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --layout [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --list-types\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
@@ -269,7 +270,8 @@ std::string UsageText() {
          "                     are the whole file. The part's file name gets\n"
          "                     \".partK-of-N\" before its extension unless -o names it\n"
          "      --part=K       the part to write, 1 to N; without it, the part of the\n"
-         "                     scheduler's array task (see Environment)\n"
+         "                     scheduler's array task (see Environment); with\n"
+         "                     --preview, the part whose first records are shown\n"
          "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
          "                     instead of the settings file's (default 0): one seed,\n"
          "                     one file\n");

@@ -21,8 +21,11 @@ std::optional<int64_t> ParseNowArgument(std::string_view text) {
     const bool digit = text[k] >= '0' && text[k] <= '9';
     if (kLayout[k] == 'd' ? !digit : text[k] != kLayout[k]) return std::nullopt;
   }
+  // Dates count from year 1; timegm would take year 0 as the year before it.
+  const int year = Digits(text, 0, 4);
+  if (year < 1) return std::nullopt;
   std::tm tm{};
-  tm.tm_year = Digits(text, 0, 4) - 1900;
+  tm.tm_year = year - 1900;
   tm.tm_mon = Digits(text, 5, 2) - 1;
   tm.tm_mday = Digits(text, 8, 2);
   tm.tm_hour = Digits(text, 11, 2);

@@ -9,7 +9,8 @@ namespace rowsmith {
 
 // Seconds for a FixedClock (which shows them as UTC, so the digits do not
 // depend on the machine's time zone); nullopt unless the text is exactly that
-// layout and names a real date and time (no 30 February, no second 60).
+// layout and names a real date and time (no 30 February, no second 60, no
+// year 0).
 std::optional<int64_t> ParseNowArgument(std::string_view text);
 
 }  // namespace rowsmith

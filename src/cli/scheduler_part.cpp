@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,10 @@ std::optional<int64_t> SlurmBase(const EnvironmentLookup& environment, int64_t p
 }
 
 }  // namespace
+
+const char* ProcessEnvironment(const char* name) {
+  return std::getenv(name);
+}
 
 PartChoice SchedulerPart(int64_t parts, const EnvironmentLookup& environment) {
   PartChoice choice;

@@ -22,6 +22,9 @@ namespace rowsmith {
 // The value of an environment variable, null when unset (std::getenv's answer).
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 
+// This process's environment.
+const char* ProcessEnvironment(const char* name);
+
 struct PartChoice {
   RunPart part;
   std::string error;  // not empty: a usage error naming the variable at fault

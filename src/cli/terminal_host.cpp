@@ -76,6 +76,13 @@ void TerminalHost::ShowMessage(std::string_view text, MessageIcon icon) {
   Print(lines);
 }
 
+void TerminalHost::ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                                       std::string_view detail) {
+  if (settings_.quiet && !ShownWhenQuiet(icon)) return;
+  ClearProgress();
+  Print(TerminalLines(text) + "\n" + TerminalLines(detail) + "\n");
+}
+
 bool TerminalHost::AskYesNo(std::string_view text) {
   if (settings_.assumeYes && settings_.quiet) return true;
   ClearProgress();

@@ -37,12 +37,16 @@ bool IsYesAnswer(std::string_view line);
 // Every line it prints starts with "rowsmith-batch: ".
 class TerminalHost final : public RunHost {
  public:
-  // An error message is followed by the reason noted in `reasons`, if any.
+  // An error message without a detail is followed by the reason noted in
+  // `reasons`, if any.
   TerminalHost(TerminalSettings settings, std::FILE* out, int answerFd,
                FailureReason* reasons = nullptr)
       : settings_(settings), out_(out), answerFd_(answerFd), reasons_(reasons) {}
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
+  // The detail on the lines after the text, each with the prefix.
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override;
   // Without a terminal the question is printed with the answer taken, so a log
   // shows why nothing was written. An interrupted read is a No.
   bool AskYesNo(std::string_view text) override;

@@ -20,12 +20,16 @@ class FileOutput final : public OutputStream {
   bool Close() override {
     // Writes to a file whose name or folder was removed succeed, into nothing.
     const bool stillThere = file_.IsStillAt(path_);
-    return file_.Close() && stillThere;
+    if (!file_.Close()) return false;
+    gone_ = !stillThere;
+    return stillThere;
   }
+  int Error() const override { return gone_ ? ENOENT : file_.Error(); }
 
  private:
   std::string path_;
   OutputFile file_;
+  bool gone_ = false;  // removed during the run
 };
 
 // EPIPE needs SIGPIPE ignored, as rowsmith-batch does; otherwise the signal ends the process.
@@ -43,6 +47,7 @@ class StandardOutput final : public OutputStream {
   bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
   bool Close() override { return file_.Close(); }
   bool ReaderLeftAfterData() const override { return readerLeft_.load(); }
+  int Error() const override { return file_.Error(); }
 
  private:
   OutputFile file_;

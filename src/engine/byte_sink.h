@@ -27,6 +27,9 @@ class OutputStream : public ByteSink {
   // True after a failed write when the output is a pipe whose reader went away
   // having taken some bytes (`| head`): the run then ends quietly.
   virtual bool ReaderLeftAfterData() const { return false; }
+  // The system's error number of the last failed write or close, for the
+  // message; 0 when there is none to tell.
+  virtual int Error() const { return 0; }
 };
 
 std::unique_ptr<OutputStream> OpenOutputFile(const std::string& nativePath);

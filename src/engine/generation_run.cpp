@@ -1,5 +1,7 @@
 #include "engine/generation_run.h"
 
+#include <cerrno>
+
 #include "engine/block_buffer.h"
 #include "engine/byte_sink.h"
 #include "engine/file_prologue.h"
@@ -7,23 +9,15 @@
 #include "engine/parallel_records.h"
 #include "engine/record_loop.h"
 #include "engine/run_checks.h"
+#include "engine/run_messages.h"
 #include "engine/writer_context.h"
 #include "engine/writer_status.h"
 #include "model/messages.h"
-#include "platform/cp932.h"
 #include "platform/file_io.h"
 #include "platform/stop_request.h"
 
 namespace rowsmith {
 namespace {
-
-// The fixed texts quote the name through their one "%s".
-std::string WithName(std::string_view pattern, std::string_view utf8Name) {
-  std::string text(pattern);
-  size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, utf8Name);
-  return text;
-}
 
 // The block buffer is made before the output is opened.
 struct StreamSink final : ByteSink {
@@ -50,32 +44,36 @@ class GenerationSteps {
   // Names, asks about and opens the output.
   bool Open() {
     const OutputTarget& target = env_.target;
-    std::optional<std::string> nativePath;  // none: standard output
     if (target.kind == OutputTarget::Kind::SettingsName) {
-      nativePath = NativePathOfSettingsName();
-      if (!nativePath) return false;
+      nativePath_ = NativePathOfSettingsName();
+      if (!nativePath_) return false;
     } else if (target.kind == OutputTarget::Kind::ExactPath) {
-      if (target.nativePath.empty()) {
+      if (target.nativePath.empty() || EndsInSeparator(target.nativePath)) {
         return Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
       }
-      nativePath = target.nativePath;
-      displayName_ = target.nativePath;
+      nativePath_ = target.nativePath;
     }
+    // Messages name the file where the user will find it.
+    if (nativePath_) result_.outputPath = *nativePath_;
+    displayName_ = nativePath_ ? *nativePath_ : std::string(msg::kStandardOutputName);
+    if (nativePath_ && !MayOpen(*nativePath_)) return false;
     // The block is taken before anything is asked or opened, so that a lack of
     // memory leaves every file as it was.
     if (!out_.Allocate()) return Refuse(msg::kOutOfMemory, MessageIcon::Error, RunOutcome::Failed);
-    if (nativePath && MayHoldData(*nativePath) &&
-        !host_.AskYesNo(WithName(msg::kOverwriteQuestion, displayName_))) {
+    if (nativePath_ && MayHoldData(*nativePath_) &&
+        !host_.AskYesNo(WithNames(msg::kOverwriteQuestion, {displayName_}))) {
       return Stop(RunOutcome::Declined);
     }
     sink_.stream =
-        nativePath ? (env_.opener ? env_.opener->Open(*nativePath) : OpenOutputFile(*nativePath))
-                   : (env_.opener ? env_.opener->OpenStandardOutput() : OpenStandardOutput());
+        nativePath_ ? (env_.opener ? env_.opener->Open(*nativePath_) : OpenOutputFile(*nativePath_))
+                    : (env_.opener ? env_.opener->OpenStandardOutput() : OpenStandardOutput());
+    const int openError = errno;
     if (!sink_.stream && StopRequested()) {  // an open that blocked until the user stopped it
       return Refuse(msg::kCancelled, MessageIcon::Information, RunOutcome::Cancelled);
     }
     if (!sink_.stream) {
-      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
+      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed,
+                    FailureDetail(displayName_, openError));
     }
     return true;
   }
@@ -102,7 +100,8 @@ class GenerationSteps {
     // A close that fails may have lost data that was accepted, and a file
     // removed during the run holds nothing: the run has failed.
     if (!sink_.stream->Close() && status != WriterStatus::GEN_FAILED) {
-      host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
+      Tell(msg::kWriteError, MessageIcon::Error,
+           FailureDetail(displayName_, sink_.stream->Error()));
       status = WriterStatus::GEN_FAILED;
     }
     return status;
@@ -119,7 +118,7 @@ class GenerationSteps {
     }
     readerLeft_ = sink_.stream->ReaderLeftAfterData();
     if (readerLeft_) return WriterStatus::GEN_FAILED;  // said nothing: the reader has enough
-    host_.ShowMessage(msg::kWriteError, MessageIcon::Error);
+    Tell(msg::kWriteError, MessageIcon::Error, FailureDetail(displayName_, sink_.stream->Error()));
     return WriterStatus::GEN_FAILED;
   }
 
@@ -131,18 +130,19 @@ class GenerationSteps {
     switch (status) {
       case WriterStatus::GEN_DONE:
         if (env_.target.kind != OutputTarget::Kind::StandardOutput) {
-          host_.ShowMessage(WithName(msg::kGenerationDone, displayName_), MessageIcon::Information);
+          host_.ShowMessage(WithNames(msg::kGenerationDone, {displayName_}),
+                            MessageIcon::Information);
         }
         result_.outcome = RunOutcome::Done;
         result_.recordsWritten = recordsDone_;
         break;
       case WriterStatus::GEN_CANCELLED:
-        host_.ShowMessage(msg::kCancelled, MessageIcon::Information);
+        Tell(msg::kCancelled, MessageIcon::Information, PartialFileDetail());
         result_.outcome = RunOutcome::Cancelled;
         result_.recordsWritten = recordsDone_;
         break;
       case WriterStatus::GEN_FAILED:
-        host_.ShowMessage(msg::kGenerationError, MessageIcon::Error);
+        Tell(msg::kGenerationError, MessageIcon::Error, PartialFileDetail());
         result_.outcome = RunOutcome::Failed;
         break;
     }
@@ -162,8 +162,12 @@ class GenerationSteps {
       Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
       return std::nullopt;
     }
+    // A name that ends in a separator would complete to a file that is all extension.
+    if (EndsInSeparator(setup_.outputNameText)) {
+      Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
+      return std::nullopt;
+    }
     result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
-    displayName_ = Cp932ToUtf8Lossy(result_.completedName);
     if (result_.completedName.size() > kMaxOutputNameBytes) {
       Refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
       return std::nullopt;
@@ -171,6 +175,25 @@ class GenerationSteps {
     std::optional<std::string> nativePath = env_.drives.ToNative(result_.completedName);
     if (!nativePath) Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed);
     return nativePath;
+  }
+
+  // Refuses, before anything is asked, an output that no answer could make
+  // right: a folder, or the settings file the run was made from.
+  bool MayOpen(const std::string& nativePath) {
+    if (IsFolder(nativePath)) {
+      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed,
+                    FailureDetail(nativePath, EISDIR));
+    }
+    if (!env_.settingsFile.empty() && NamesSameFile(nativePath, env_.settingsFile)) {
+      return Refuse(WithNames(msg::kOutputIsSettingsFile, {nativePath, env_.settingsFile}),
+                    MessageIcon::Error, RunOutcome::Refused);
+    }
+    return true;
+  }
+
+  // The partial file left after a failed or cancelled run, for the message.
+  std::string PartialFileDetail() const {
+    return nativePath_ ? KeptFileDetail(*nativePath_) : std::string();
   }
 
   // Whether opening `nativePath` could destroy data, so the user is asked first.
@@ -185,9 +208,17 @@ class GenerationSteps {
     result_.outcome = outcome;
     return false;
   }
-  bool Refuse(std::string_view text, MessageIcon icon, RunOutcome outcome) {
-    host_.ShowMessage(text, icon);
+  bool Refuse(std::string_view text, MessageIcon icon, RunOutcome outcome,
+              std::string_view detail = {}) {
+    Tell(text, icon, detail);
     return Stop(outcome);
+  }
+  void Tell(std::string_view text, MessageIcon icon, std::string_view detail) {
+    if (detail.empty()) {
+      host_.ShowMessage(text, icon);
+    } else {
+      host_.ShowDetailedMessage(text, icon, detail);
+    }
   }
 
   const Setup& setup_;
@@ -198,7 +229,8 @@ class GenerationSteps {
   BlockBuffer out_;
   SetupCheck check_;
   RunResult result_;
-  std::string displayName_;  // the output as messages name it (UTF-8)
+  std::optional<std::string> nativePath_;  // none: standard output
+  std::string displayName_;                // the output as messages name it (UTF-8)
   int64_t recordsDone_ = 0;
   bool wrote_ = false;
   bool readerLeft_ = false;

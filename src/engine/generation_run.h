@@ -29,6 +29,7 @@ enum class RunOutcome {
 struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
   std::string completedName;   // code page 932, Windows form, once completed (SettingsName only)
+  std::string outputPath;      // the native path (UTF-8) once known; empty for standard output
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
                                // (0 when a stop cut a write short)
 };
@@ -62,6 +63,9 @@ struct RunEnvironment {
   int threads = 0;  // threads building records; 0 for one per core
   // Only this part of the records is written; the checks are on the whole run.
   RunPart part = {};
+  // The settings file being run (native path), which the output must never
+  // be; empty when the set-up comes from elsewhere.
+  std::string settingsFile;
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

@@ -1,6 +1,7 @@
 #include "engine/output_name.h"
 
 #include "model/gen_type.h"
+#include "platform/cp932.h"
 
 namespace rowsmith {
 namespace {
@@ -25,6 +26,12 @@ std::string CompleteOutputName(std::string_view typed, int genType) {
   name.append(typed);
   if (!HasKnownExtension(name)) name.append(IsCsvGenType(genType) ? ".csv" : ".txt");
   return name;
+}
+
+bool EndsInSeparator(std::string_view typed) {
+  // Decoded first: the second byte of a double-byte character may be 0x5C.
+  const std::string text = Cp932ToUtf8Lossy(typed);
+  return !text.empty() && (text.back() == '\\' || text.back() == '/');
 }
 
 std::string PartOutputName(std::string_view completed, RunPart part) {

@@ -18,6 +18,11 @@ inline constexpr size_t kMaxOutputNameBytes = 255;
 // a name that begins with '/' is already a native path and gets no drive.
 std::string CompleteOutputName(std::string_view typed, int genType);
 
+// True when the typed name (code page 932) ends in a separator ("sub\",
+// "c:\", "dir/"): it names a folder, and completing it would name a file
+// that is all extension.
+bool EndsInSeparator(std::string_view typed);
+
 // The name of part K of N of a run: ".partK-of-N" before the extension of the
 // completed name ("c:\data.csv" -> "c:\data.part2-of-4.csv").
 std::string PartOutputName(std::string_view completed, RunPart part);

@@ -34,7 +34,8 @@ class PreviewSink final : public ByteSink {
 
 }  // namespace
 
-RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock) {
+RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
+                             RunPart part) {
   RecordPreview preview;
   const SetupCheck check = CheckRunSetup(setup);
   if (check.refusal) {
@@ -44,15 +45,17 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   int64_t columns = check.columns;
   preview.columns = columns;
 
-  // The first records of a run are the same bytes whatever the record count, so
-  // a run of fewer records makes them.
-  records = std::min(std::clamp<int64_t>(records, 1, kMaxPreviewRecords), check.records);
+  // The first records of a part are the same bytes whatever the record count
+  // after them, so a run of fewer records makes them.
+  preview.partRecords = PartRange(check.records, part);
+  records = std::min(std::clamp<int64_t>(records, 1, kMaxPreviewRecords),
+                     std::max<int64_t>(preview.partRecords.Count(), 0));
   // A line of every mode but text with items has at least one byte per column,
   // so with more columns than the preview holds, it shows only the start of the
   // first record: the same bytes as the start of a record with one column more
   // than it holds, which is made in a fraction of the time.
   if (setup.genType != GEN_TEXT_ITEMS && columns > static_cast<int64_t>(kMaxPreviewBytes)) {
-    records = 1;
+    records = std::min<int64_t>(records, 1);
     columns = static_cast<int64_t>(kMaxPreviewBytes) + 1;
   }
 
@@ -66,13 +69,14 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   preview.lineEnd = setup.options.lineEnd;
   const RecordShape shape{setup.genType, columns, setup.items, clock,
                           MakeValueContext(setup.options, clock)};
-  WriteFilePrologue(shape, out);
+  const int64_t first = preview.partRecords.first;
+  if (first == 1) WriteFilePrologue(shape, out);
   out.Flush();
   preview.prologueBytes = preview.bytes.size();
   // Record by record, as the run's threads build them, each written out at
   // once so that its end is known.
   std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(shape);
-  for (int64_t record = 1; record <= records && !preview.cut; ++record) {
+  for (int64_t record = first; record < first + records && !preview.cut; ++record) {
     builder->Build(record, out);
     out.EndRecord();
     out.Flush();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_part.h"
 #include "model/output_options.h"
 #include "model/setup.h"
 #include "platform/clock.h"
@@ -37,13 +38,17 @@ struct RecordPreview {
   // The columns (CSV) or item positions (text) of a record, as the run has
   // them; 0 with a refusal.
   int64_t columns = 0;
+  // The records of the part previewed (all of them for the whole run); the
+  // preview shows the first of them. Empty with a refusal.
+  RecordRange partRecords{1, 0};
 };
 
 // The first `records` records (taken as 1 .. kMaxPreviewRecords, and never more
-// than the set-up's own count) of the file a run of `setup` would write, dates
-// and times read from `clock`. Refuses what a run refuses before it opens its
-// file, judged on the whole set-up; the file name plays no part. Touches no
-// file and asks nothing.
-RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock);
+// than the part holds) of the file a run of `setup` would write as `part`
+// (only part 1 has the prologue), dates and times read from `clock`. Refuses
+// what a run refuses before it opens its file, judged on the whole set-up; the
+// file name plays no part. Touches no file and asks nothing.
+RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
+                             RunPart part = {});
 
 }  // namespace rowsmith

@@ -25,6 +25,15 @@ inline constexpr std::string_view kOutputNameTooLong =
 inline constexpr std::string_view kOutOfMemory =
     "メモリが不足しているため、データを作成できません。";
 
+// What a run adds to the texts above: why it refuses an output, and the
+// detail under a failed or cancelled run's message.
+inline constexpr std::string_view kOutputIsSettingsFile =
+    "出力ファイル【%s】は、実行中の設定ファイル【%s】と同じファイルです。\n\n"
+    "設定ファイルを上書きしないよう、別の出力ファイル名を指定して下さい。";
+inline constexpr std::string_view kPartialFileKept =
+    "途中までのファイル【%s】（%sバイト）が残っています。";
+inline constexpr std::string_view kStandardOutputName = "標準出力";
+
 // Writing a data file or a settings file.
 inline constexpr std::string_view kWriteError = "ファイルへの書き込みエラーです。";
 

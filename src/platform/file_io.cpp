@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "platform/stop_request.h"
@@ -138,16 +139,44 @@ bool IsDeviceOrPipe(const std::string& nativePath) {
   return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
 }
 
+std::optional<uint64_t> RegularFileSize(const std::string& nativePath) {
+  struct stat st {};
+  if (::stat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+bool IsFolder(const std::string& nativePath) {
+  struct stat st {};
+  return ::stat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool NamesSameFile(const std::string& path, const std::string& other) {
+  struct stat named {};
+  struct stat otherNamed {};
+  if (::stat(path.c_str(), &named) != 0) {
+    return std::filesystem::path(path).lexically_normal() ==
+           std::filesystem::path(other).lexically_normal();
+  }
+  return ::stat(other.c_str(), &otherNamed) == 0 && named.st_dev == otherNamed.st_dev &&
+         named.st_ino == otherNamed.st_ino;
+}
+
 bool ReadSmallFile(const std::string& nativePath, size_t maxBytes, std::string& contents,
                    bool& tooLarge) {
   tooLarge = false;
   contents.clear();
-  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO waits for a writer: O_NONBLOCK lets the open return, so that
+  // what was opened can be judged, and reads of a regular file then wait as usual.
+  int fd = OpenUninterrupted(nativePath, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   const bool statted = ::fstat(fd, &st) == 0;
-  if (!statted || !S_ISREG(st.st_mode)) {
-    const int why = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  const int flags = statted && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int why = !statted               ? errno
+                    : S_ISDIR(st.st_mode)  ? EISDIR
+                    : !S_ISREG(st.st_mode) ? EINVAL
+                                           : errno;
     ::close(fd);
     errno = why;
     return false;

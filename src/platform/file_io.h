@@ -5,6 +5,7 @@
 // (platform/stop_request.h); then it fails with EINTR.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rowsmith {
@@ -70,6 +71,18 @@ void SyncFolder(const std::string& nativePath);
 // True when the path is a character device, a pipe or a socket: writing there
 // replaces no stored data (/dev/null, a terminal, a named pipe).
 bool IsDeviceOrPipe(const std::string& nativePath);
+
+// The size of the regular file at the path; nullopt when there is none (nothing,
+// a folder, a device, a pipe).
+std::optional<uint64_t> RegularFileSize(const std::string& nativePath);
+
+// True when the path names a folder (following links): no file can be written there.
+bool IsFolder(const std::string& nativePath);
+
+// True when `path` names the file `other` names (the same device and inode,
+// whatever links or spellings lead there), or, while nothing exists at `path`,
+// when the two paths are spelled alike once "." and ".." are resolved.
+bool NamesSameFile(const std::string& path, const std::string& other);
 
 // Whole-file read for small files. False when the file cannot be opened or read,
 // or is not a regular file (a directory, a device); errno then tells why

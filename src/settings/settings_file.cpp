@@ -1,8 +1,10 @@
 #include "settings/settings_file.h"
 
 #include "model/messages.h"
+#include "platform/encoding.h"
 #include "platform/file_io.h"
 #include "platform/stop_request.h"
+#include "platform/utf8_text.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "settings/whole_file_write.h"
@@ -49,6 +51,12 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
     return std::nullopt;
   }
 
+  // An editor's UTF-8 byte-order mark hides the header: say what the file is
+  // rather than ask whether to read it without one.
+  if (bytes.starts_with(ByteOrderMark(Encoding::Utf8Bom)) && IsWellFormedUtf8(bytes)) {
+    prompt.ShowMessage(ReadRefusalMessage({ReadProblem::Utf8Mark, 1}), MessageIcon::Warning);
+    return std::nullopt;
+  }
   std::optional<SettingsVariant> variant = VariantOfHeader(bytes);
   // Each format has its own cap; no question is worth asking about a file too
   // large for the format it would be read as.

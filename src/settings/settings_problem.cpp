@@ -7,6 +7,9 @@ namespace rowsmith {
 namespace {
 
 constexpr std::string_view kSaveRefused = "設定内容を保存できません。";
+constexpr std::string_view kUtf8Hint =
+    "このファイルはUTF-8で保存されているようです。Shift_JISに変換してから開いて"
+    "下さい（例：iconv -f UTF-8 -t CP932 元のファイル > 新しいファイル）。";
 
 std::string LineOf(int line) {
   return std::to_string(line) + "行目";
@@ -56,6 +59,14 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
       break;
     case ReadProblem::NotCp932:
       text += line + "にShift_JIS（コードページ932）の文字でないバイトがあります。";
+      break;
+    case ReadProblem::Utf8Text:
+      text += line + "にShift_JIS（コードページ932）の文字でないバイトがあります。\n\n";
+      text += kUtf8Hint;
+      break;
+    case ReadProblem::Utf8Mark:
+      text += "ファイルの先頭にUTF-8のバイト順マーク（BOM）があります。\n\n";
+      text += kUtf8Hint;
       break;
     case ReadProblem::TooManyItems:
       text +=

@@ -15,6 +15,8 @@ struct ReadProblem {
     NulByte,
     TextTooLong,
     NotCp932,
+    Utf8Text,  // a text that is not code page 932, in a file that is UTF-8 throughout
+    Utf8Mark,  // a UTF-8 file that starts with a byte-order mark
     TooManyItems,
     // FILE3 only.
     NoLineEnd,        // a line that does not end in CR LF

@@ -9,6 +9,7 @@
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
+#include "platform/utf8_text.h"
 #include "settings/line_cursor.h"
 #include "settings/options_section.h"
 #include "settings/settings_limits.h"
@@ -16,16 +17,31 @@
 namespace rowsmith {
 namespace {
 
-// The last two bytes are the line end and go unseen, whatever they are.
+// CR LF as the writer ends lines, or LF alone, as editors and checkouts on
+// this system may leave them; 0 for a line without either.
+size_t LineEndSize(std::string_view line) {
+  if (line.ends_with(kLineEnd)) return kLineEnd.size();
+  return line.ends_with('\n') ? 1 : 0;
+}
+
+// The line without its line end. A last line without one still loses two
+// bytes unseen, as older readers drop them.
 std::string_view StripLineEnd(std::string_view line) {
-  return line.size() < kLineEnd.size() ? std::string_view{}
-                                       : line.substr(0, line.size() - kLineEnd.size());
+  const size_t end = LineEndSize(line);
+  const size_t drop = end != 0 ? end : kLineEnd.size();
+  return line.size() < drop ? std::string_view{} : line.substr(0, line.size() - drop);
+}
+
+// Whether `line` is the fixed line `written` (which ends in CR LF), whichever
+// line end it has.
+bool IsFixedLine(std::string_view line, std::string_view written) {
+  return LineEndSize(line) != 0 && StripLineEnd(line) == StripLineEnd(written);
 }
 
 class SettingsParser {
  public:
   SettingsParser(std::string_view bytes, SettingsVariant variant)
-      : lines_(bytes), file3_(variant == SETTINGS_FILE3) {
+      : bytes_(bytes), lines_(bytes), file3_(variant == SETTINGS_FILE3) {
     result_.settings.variant = variant;
   }
 
@@ -53,7 +69,7 @@ class SettingsParser {
     line = lines_.Next();
     if (line.size() > maxBytes) return Refuse(ReadProblem::LineTooLong, maxBytes);
     if (line.find('\0') != std::string_view::npos) return Refuse(ReadProblem::NulByte);
-    if (file3_ && !line.ends_with(kLineEnd)) return Refuse(ReadProblem::NoLineEnd);
+    if (file3_ && LineEndSize(line) == 0) return Refuse(ReadProblem::NoLineEnd);
     return true;
   }
 
@@ -61,14 +77,16 @@ class SettingsParser {
     std::string_view line;
     if (!ReadLine(line, maxLineBytes)) return false;
     std::string_view stripped = StripLineEnd(line);
-    // A line that did not end in CR LF lost a byte of its text to the strip; when
+    // A last line without a line end lost a byte of its text to the strip; when
     // that leaves half a double-byte character, the whole character goes.
-    if (!line.ends_with(kLineEnd) && !stripped.empty() && !Cp932ToUtf8(stripped) &&
+    if (LineEndSize(line) == 0 && !stripped.empty() && !Cp932ToUtf8(stripped) &&
         Cp932ToUtf8(stripped.substr(0, stripped.size() - 1))) {
       stripped.remove_suffix(1);
     }
     if (stripped.size() > maxBytes) return Refuse(ReadProblem::TextTooLong);
-    if (!Cp932ToUtf8(stripped)) return Refuse(ReadProblem::NotCp932);
+    if (!Cp932ToUtf8(stripped)) {
+      return Refuse(IsWellFormedUtf8(bytes_) ? ReadProblem::Utf8Text : ReadProblem::NotCp932);
+    }
     text.assign(stripped);
     return true;
   }
@@ -144,7 +162,7 @@ class SettingsParser {
     ItemDef pending;
     int counter = 0;
     while (!lines_.AtEnd()) {
-      if (file3_ && counter == 0 && lines_.Peek() == kOptionsHeader) {
+      if (file3_ && counter == 0 && IsFixedLine(lines_.Peek(), kOptionsHeader)) {
         lines_.Next();
         ReadOptions();
         return;
@@ -180,6 +198,7 @@ class SettingsParser {
     return false;
   }
 
+  std::string_view bytes_;
   LineCursor lines_;
   const bool file3_;
   ParsedSettings result_;
@@ -189,9 +208,9 @@ class SettingsParser {
 
 std::optional<SettingsVariant> VariantOfHeader(std::string_view fileBytes) {
   std::string_view first = LineCursor(fileBytes).Peek();
-  if (first == kFile3Header) return SETTINGS_FILE3;
-  if (first == kFile2Header) return SETTINGS_FILE2;
-  if (first == kFile1Header) return SETTINGS_FILE1;
+  if (IsFixedLine(first, kFile3Header)) return SETTINGS_FILE3;
+  if (IsFixedLine(first, kFile2Header)) return SETTINGS_FILE2;
+  if (IsFixedLine(first, kFile1Header)) return SETTINGS_FILE1;
   return std::nullopt;
 }
 

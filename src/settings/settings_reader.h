@@ -11,12 +11,13 @@
 //  - more than 1000 complete item blocks.
 // FILE2, FILE1 and a file without header also refuse a line longer than 255
 // bytes, line end included; everything else is taken as it stands: numbers as
-// atoi reads them (clamped to 32 bits), texts with their last two bytes dropped
-// as the line end, only complete blocks as items, and a type code outside
-// 1..17 kept as an item that writes nothing (ItemDef::inertType).
+// atoi reads them (clamped to 32 bits), texts without their line end (CR LF or
+// LF; a last line without one loses its last two bytes), only complete blocks
+// as items, and a type code outside 1..17 kept as an item that writes nothing
+// (ItemDef::inertType). Lines may end in LF alone in every format.
 // FILE3 also refuses:
 //  - a line longer than 255 bytes, or 8,192 for a parameter line, line end
-//    included; a line that does not end in CR LF;
+//    included; a line without a line end (CR LF or LF);
 //  - a file that ends inside the set-up lines or inside an item block;
 //  - a type code the catalogue does not hold; a text line that is not empty
 //    for a type after the seventeen;

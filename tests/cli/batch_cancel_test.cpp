@@ -33,9 +33,12 @@ TEST_F(BatchCancelTest, SigintKeepsWholeRecordsAndExits130) {
   process.Interrupt();
   testing::BatchResult result = process.Wait();
 
-  EXPECT_EQ(result.exitStatus, 130) << result.err;
-  EXPECT_EQ(result.err, "rowsmith-batch: キャンセルしました。\n");
   uintmax_t size = std::filesystem::file_size(out);
+  EXPECT_EQ(result.exitStatus, 130) << result.err;
+  // The file left behind is named with its size.
+  EXPECT_EQ(result.err,
+            "rowsmith-batch: キャンセルしました。\nrowsmith-batch: 途中までのファイル【" + out +
+                "】（" + std::to_string(size) + "バイト）が残っています。\n");
   EXPECT_GT(size, 0u);
   EXPECT_LT(size, 50000000 * kRecordBytes);
   EXPECT_EQ(size % kRecordBytes, 0u);

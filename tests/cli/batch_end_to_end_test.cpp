@@ -197,7 +197,8 @@ TEST_F(BatchTest, NamesWithoutAPathGoUnderHome) {
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(ReadFileBytes((home / "テスト出力.csv").string()),
             "\"00000001.0001\"\r\n\"00000002.0001\"\r\n");
-  EXPECT_EQ(result.err, Done("c:\\テスト出力.csv"));
+  // The message names the file where it is.
+  EXPECT_EQ(result.err, Done((home / "テスト出力.csv").string()));
 }
 
 TEST_F(BatchTest, AFailedWriteToStandardOutputKeepsWhatItsFileHeldBefore) {

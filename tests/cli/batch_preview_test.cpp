@@ -98,6 +98,48 @@ TEST_F(BatchPreviewTest, ShowsTheMomentNowGivesAsTheFileDoes) {
   EXPECT_EQ(ReadFileBytes(InWork("dated.csv")).substr(0, preview.out.size()), preview.out);
 }
 
+// With --parts, the preview is the start of the part's file, and says which part it is.
+TEST_F(BatchPreviewTest, ShowsThePartsFirstRecords) {
+  std::string settings = SettingsFileOf(JapaneseSetup("10", InWork("data")));
+  struct Case {
+    std::vector<std::string> args;
+    std::string part;  // the part's file
+    std::string status;
+  };
+  const std::vector<Case> cases = {
+      {{"--parts", "3", "--part", "2"},
+       "data.part2-of-3.csv",
+       "The first records of part 2 of 3 (records 5 to 7)."},
+      {{"--parts=3", "--part=1"},
+       "data.part1-of-3.csv",
+       "The first records of part 1 of 3 (records 1 to 4)."},
+      {{"--parts", "12", "--part", "12"},
+       "data.part12-of-12.csv",
+       "Part 12 of 12 holds no records."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--raw", "--preview", "2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(settings);
+    BatchResult preview = Run(args);
+    ASSERT_EQ(preview.exitStatus, 0) << preview.err;
+    EXPECT_EQ(preview.err, Said(c.status));
+    std::vector<std::string> run = {"-q"};
+    run.insert(run.end(), c.args.begin(), c.args.end());
+    run.push_back(settings);
+    ASSERT_EQ(Run(run).exitStatus, 0) << c.part;
+    const std::string file = ReadFileBytes(InWork(c.part));
+    size_t secondEnd = 0;
+    for (int record = 0; record < 2 && secondEnd < file.size(); ++record) {
+      secondEnd = file.find("\r\n", secondEnd) + 2;
+    }
+    EXPECT_EQ(preview.out, file.substr(0, secondEnd)) << c.part;
+  }
+  // Part 2 begins with record 5: its serial number.
+  BatchResult part2 = Run({"--preview=1", "--parts=3", "--part=2", settings});
+  EXPECT_TRUE(part2.out.starts_with("\"5\",")) << part2.out;
+}
+
 TEST_F(BatchPreviewTest, NeitherAsksNorTouchesTheOutputFile) {
   std::string out = InWork("out.txt");
   WriteFileBytes(out, "keep me");

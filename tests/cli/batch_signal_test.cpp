@@ -20,6 +20,7 @@ namespace {
 
 using testing::BatchFixture;
 using testing::BatchProcess;
+using testing::Said;
 using testing::SetupOf;
 
 constexpr auto kNoHang = std::chrono::seconds(30);  // far beyond any stop; a hang fails here
@@ -78,35 +79,39 @@ TEST_F(BatchSignalTest, EachStopSignalKeepsWholeRecordsAndGivesItsStatus) {
     process.Signal(c.signalNumber);
     std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->exitStatus, c.exitStatus) << result->err;
-    EXPECT_EQ(result->err, "rowsmith-batch: キャンセルしました。\n");
     uintmax_t size = std::filesystem::file_size(out);
+    EXPECT_EQ(result->exitStatus, c.exitStatus) << result->err;
+    EXPECT_EQ(result->err,
+              "rowsmith-batch: キャンセルしました。\nrowsmith-batch: 途中までのファイル【" + out +
+                  "】（" + std::to_string(size) + "バイト）が残っています。\n");
     EXPECT_GT(size, 0u);
     EXPECT_EQ(size % kRecordBytes, 0u);
   }
 }
 
-// An open that waits for a reader or a writer (a FIFO) gives up on Ctrl-C.
+// An open of the output that waits for a reader (a FIFO) gives up on Ctrl-C.
 TEST_F(BatchSignalTest, CtrlCEndsAnOpenThatWaits) {
-  struct Case {
-    const char* what;
-    bool settingsIsFifo;
-  };
-  for (Case c : {Case{"output FIFO without a reader", false},
-                 Case{"settings FIFO without a writer", true}}) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(Work());
-    std::filesystem::create_directories(Work());
-    std::string settings = c.settingsIsFifo ? Fifo("set.ini") : LongRunSettings(Fifo("out.txt"));
-    BatchProcess process({"-y", settings}, Work(), root_.string());
-    AwaitSystemCall(process, SYS_openat);
-    process.Interrupt();
+  BatchProcess process({"-y", LongRunSettings(Fifo("out.txt"))}, Work(), root_.string());
+  AwaitSystemCall(process, SYS_openat);
+  process.Interrupt();
+  std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+  ASSERT_TRUE(result) << "the open was started again after Ctrl-C";
+  EXPECT_EQ(result->exitStatus, 130);
+  EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
+  EXPECT_EQ(result->err.find(msg::kOutputOpenFailed), std::string::npos) << result->err;
+}
+
+// A settings file that is a FIFO is refused at once, as a folder is, without
+// waiting for a writer; the run and the preview alike.
+TEST_F(BatchSignalTest, ASettingsFifoIsRefusedWithoutWaiting) {
+  const std::string settings = Fifo("set.ini");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-y", settings}, {"--preview", "3", settings}}) {
+    BatchProcess process(args, Work(), root_.string());
     std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
-    ASSERT_TRUE(result) << "the open was started again after Ctrl-C";
-    EXPECT_EQ(result->exitStatus, 130);
-    EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
-    EXPECT_EQ(result->err.find(msg::kOutputOpenFailed), std::string::npos) << result->err;
-    EXPECT_EQ(result->err.find(msg::kSettingsCannotOpen), std::string::npos) << result->err;
+    ASSERT_TRUE(result) << "the settings FIFO was waited on: " << args[0];
+    EXPECT_EQ(result->exitStatus, 1);
+    EXPECT_TRUE(result->err.starts_with(Said(msg::kSettingsCannotOpen))) << result->err;
   }
 }
 

@@ -181,6 +181,27 @@ TEST_F(TerminalHostTest, QuietTakesTheYesOfYesUnsaidButPrintsTheQuestionsItPuts)
   EXPECT_EQ(Printed(), "rowsmith-batch: Q2 [y/N] ");
 }
 
+// A run's detail is printed under its message, after the bar is cleared; it
+// says what a noted reason would, so it leaves a noted reason for later.
+TEST_F(TerminalHostTest, PrintsADetailOnTheLinesAfterItsMessage) {
+  FailureReason reasons;
+  TerminalHost host = Host({.showProgress = true}, &reasons);
+  host.SetProgressRange(0, 100);
+  reasons.Note("set.ini", EACCES);
+  host.ShowDetailedMessage("出力ファイルオープンに失敗しました。", MessageIcon::Error,
+                           "/home/t/out.csv: No such file or directory");
+  host.ShowMessage("設定ファイルが開けません。", MessageIcon::Error);
+  const std::string printed = Printed();
+  EXPECT_TRUE(
+      printed.ends_with("\r\x1b[K"
+                        "rowsmith-batch: 出力ファイルオープンに失敗しました。\n"
+                        "rowsmith-batch: /home/t/out.csv: No such file or directory\n"
+                        "rowsmith-batch: 設定ファイルが開けません。\n"
+                        "rowsmith-batch: set.ini: " +
+                        std::string(std::strerror(EACCES)) + "\n"))
+      << printed;
+}
+
 TEST(FormatProgressLine, FitsTheTerminalWidthWithAColumnToSpare) {
   const ProgressSample sample{50, 10.0, 500000000};
   struct Case {

@@ -173,10 +173,13 @@ TEST_F(WriteFaultTest, TheBatchCommandReportsAFullDiskAndAFailingClose) {
 
     EXPECT_EQ(result.exitStatus, 1);
     const std::string out = (folder / "out.csv").string();
+    const std::string file = testing::ReadFileBytes((folder / "out.csv").string());
+    // The partial file is named with its size.
     EXPECT_EQ(result.err, "rowsmith-batch: " + std::string(msg::kWriteError) +
                               "\nrowsmith-batch: " + out + ": " + std::strerror(c.error) +
-                              "\nrowsmith-batch: " + std::string(msg::kGenerationError) + "\n");
-    const std::string file = testing::ReadFileBytes((folder / "out.csv").string());
+                              "\nrowsmith-batch: " + std::string(msg::kGenerationError) +
+                              "\nrowsmith-batch: 途中までのファイル【" + out + "】（" +
+                              std::to_string(file.size()) + "バイト）が残っています。\n");
     EXPECT_TRUE(testing::WriteToString(GEN_CSV_EASY, 100000, 5).starts_with(file));
     EXPECT_TRUE(file.ends_with("\r\n")) << file.size() << " bytes";
   }

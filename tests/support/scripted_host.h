@@ -3,6 +3,7 @@
 // answers questions from a script (No once the script is used up).
 #include <deque>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,16 @@ struct HostCall {
   std::string text;  // message, question, size text or caption (UTF-8)
   MessageIcon icon = MessageIcon::Information;
   int low = 0, high = 0;  // progress range, or position in `low`
+  std::string detail;     // a message's detail (ShowDetailedMessage), else empty
 
   bool operator==(const HostCall&) const = default;
 };
+
+// Readable in a failed expectation.
+inline void PrintTo(const HostCall& call, std::ostream* out) {
+  *out << "{kind " << call.kind << ", \"" << call.text << "\", detail \"" << call.detail << "\", "
+       << call.low << ", " << call.high << "}";
+}
 
 class ScriptedHost : public RunHost {
  public:
@@ -28,6 +36,10 @@ class ScriptedHost : public RunHost {
 
   void ShowMessage(std::string_view text, MessageIcon icon) override {
     Record({HostCall::Message, std::string(text), icon});
+  }
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override {
+    Record({HostCall::Message, std::string(text), icon, 0, 0, std::string(detail)});
   }
   bool AskYesNo(std::string_view text) override {
     Record({HostCall::Question, std::string(text), MessageIcon::Question});
@@ -59,6 +71,12 @@ class ScriptedHost : public RunHost {
     for (const auto& call : Calls()) {
       if (call.kind == kind) out.push_back(call);
     }
+    return out;
+  }
+  // The details of the messages shown, in order (empty for a message without one).
+  std::vector<std::string> Details() const {
+    std::vector<std::string> out;
+    for (const auto& call : CallsOf(HostCall::Message)) out.push_back(call.detail);
     return out;
   }
   // The texts of the messages shown, in order.

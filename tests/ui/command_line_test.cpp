@@ -1,6 +1,8 @@
 // rowsmith [SETTINGS_FILE], --help and --version: the parse, the window
 // opening a file named on its command line exactly as its menu command opens
 // a chosen one, and the built program answering without a display.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -104,6 +106,7 @@ class CommandLineTest : public QObject {
   void Parses();
   void OpensAFileAsTheMenuCommandDoes_data();
   void OpensAFileAsTheMenuCommandDoes();
+  void ApplicationOpensItsFileOverTheShownWindow_data();
   void ApplicationOpensItsFileOverTheShownWindow();
   void HelpAndVersionNeedNoDisplay();
   void UsageErrorsEndWithStatusTwo();
@@ -191,12 +194,29 @@ void CommandLineTest::OpensAFileAsTheMenuCommandDoes() {
   QCOMPARE(commandLine.listRows, changes ? 1 : 0);
 }
 
+void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow_data() {
+  QTest::addColumn<bool>("fifo");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("records");  // in the window under the message
+  QTest::newRow("a settings file") << false << U("設定内容を開きました。") << U("250");
+  // A FIFO without a writer is refused at once: the window neither freezes
+  // nor waits. Should the open block, the suite's time limit ends the test.
+  QTest::newRow("a FIFO") << true << U("設定ファイルが開けません。") << U("1");  // as it starts
+}
+
 void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
+  QFETCH(bool, fifo);
+  QFETCH(QString, message);
+  QFETCH(QString, records);
   QTemporaryDir dir;
   const QString path = dir.filePath("start.ini");
-  WriteFile(path, "[ROWSMITH_DEFINE_FILE2]\r\n" + kBody);
+  if (fifo) {
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  } else {
+    WriteFile(path, "[ROWSMITH_DEFINE_FILE2]\r\n" + kBody);
+  }
 
-  QString message;
+  QString shown;
   QString recordsWhenShown;
   bool windowWasVisible = false;
   QTimer watcher;
@@ -204,7 +224,7 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     watcher.stop();
-    message = box->text();
+    shown = box->text();
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<CROWSMITHDlg*>(top);
       if (!window) continue;
@@ -221,9 +241,9 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
   guard.start(20000);
 
   QCOMPARE(CROWSMITHApp(path.toStdString()).InitInstance(), 0);
-  QCOMPARE(message, U("設定内容を開きました。"));
+  QCOMPARE(shown, message);
   QVERIFY(windowWasVisible);
-  QCOMPARE(recordsWhenShown, QStringLiteral("250"));
+  QCOMPARE(recordsWhenShown, records);
 }
 
 void CommandLineTest::HelpAndVersionNeedNoDisplay() {

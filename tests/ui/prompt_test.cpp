@@ -51,6 +51,7 @@ class PromptTest : public QObject {
  private slots:
   void initTestCase();
   void QuestionsKeepTheirTextsWithJapaneseButtons();
+  void ADetailIsTheInformativeText();
   void FileDialogsSayWhatTheyAreForInJapanese_data();
   void FileDialogsSayWhatTheyAreForInJapanese();
 };
@@ -81,6 +82,30 @@ void PromptTest::QuestionsKeepTheirTextsWithJapaneseButtons() {
   QCOMPARE(icon, QMessageBox::Question);
   QVERIFY2(yes.contains(U("はい")), qPrintable(yes));
   QVERIFY2(no.contains(U("いいえ")), qPrintable(no));
+}
+
+// The fixed text stays as it is; the path and the reason go under it, as plain text.
+void PromptTest::ADetailIsTheInformativeText() {
+  QWidget owner;
+  QtPrompt prompt(&owner);
+  QString text, detail;
+  Qt::TextFormat format = Qt::RichText;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenModalIsUp([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    text = box->text();
+    detail = box->informativeText();
+    format = box->textFormat();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  prompt.ShowDetailedMessage("ファイルへの書き込みエラーです。", MessageIcon::Error,
+                             "/tmp/<a>&b.csv: No space left on device");
+  QCOMPARE(text, U("ファイルへの書き込みエラーです。"));
+  QCOMPARE(detail, U("/tmp/<a>&b.csv: No space left on device"));
+  QCOMPARE(format, Qt::PlainText);
+  QCOMPARE(icon, QMessageBox::Critical);
 }
 
 void PromptTest::FileDialogsSayWhatTheyAreForInJapanese_data() {

@@ -2,6 +2,7 @@
 // window while they go, cancel, the exit guard, and the snapshot that shields
 // a run from edits made during it. Label: threads.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -112,6 +113,8 @@ class RunTest : public QObject {
   void RunFromTheButtonMatchesTheBatchCommand_data();
   void RunFromTheButtonMatchesTheBatchCommand();
   void RefusedRunReturnsToIdle();
+  void FailuresShowThePathAndTheReasonUnderTheMessage_data();
+  void FailuresShowThePathAndTheReasonUnderTheMessage();
   void ProgressShowsPercentAndFiguresWhileRunning();
   void ANameWithoutAPathGoesUnderHome();
   void ExitAndClearAreRefusedDuringARun();
@@ -170,7 +173,9 @@ void RunTest::RunFromTheButtonMatchesTheBatchCommand() {
   QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
   QCOMPARE(f.window->Settings().bBusy.load(), 0);
   const std::string completed = "c:\\window." + extension.toStdString();
-  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{"【" + completed + "】を作成しました。"});
+  // The message names the file where it is; the window keeps the completed name.
+  const std::string native = f.dir.filePath("window." + extension).toStdString();
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{"【" + native + "】を作成しました。"});
   QCOMPARE(f.prompt.events.back().icon, MessageIcon::Information);
   QCOMPARE(f.window->Settings().szOutPath, completed);
   // The bar moves in hundredths of the run; it cannot for fewer than 100 records.
@@ -227,6 +232,41 @@ void RunTest::RefusedRunReturnsToIdle() {
   QCOMPARE(f.Progress()->value(), 0);
 }
 
+void RunTest::FailuresShowThePathAndTheReasonUnderTheMessage_data() {
+  QTest::addColumn<QString>("name");  // in the test's folder, drive C
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<QString>("detail");  // "%1": the test's folder
+  QTest::newRow("missing folder") << U("missing\\x") << U("出力ファイルオープンに失敗しました。")
+                                  << int(MessageIcon::Error)
+                                  << U("%1/missing/x.csv: No such file or directory");
+  QTest::newRow("a folder") << U("sub") << U("出力ファイルオープンに失敗しました。")
+                            << int(MessageIcon::Error) << U("%1/sub.csv: Is a directory");
+  QTest::newRow("a name ending in a separator")
+      << U("sub\\") << U("ファイル名を入力して下さい。") << int(MessageIcon::Warning) << QString();
+}
+
+void RunTest::FailuresShowThePathAndTheReasonUnderTheMessage() {
+  QFETCH(QString, name);
+  QFETCH(QString, text);
+  QFETCH(int, icon);
+  QFETCH(QString, detail);
+  WindowFixture f;
+  QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub.csv")));
+  SetUpWindow(f, Shape::CsvEasy, QStringLiteral("3"), QStringLiteral("2"), name);
+  f.prompt.answers = {true};  // a question would be answered Yes: there must be none
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 60000);
+  QCOMPARE(f.prompt.events.size(), size_t{1});
+  const PromptEvent& shown = f.prompt.events.front();
+  QCOMPARE(shown.kind, PromptEvent::Message);
+  QCOMPARE(QString::fromStdString(shown.text), text);
+  QCOMPARE(int(shown.icon), icon);
+  QCOMPARE(QString::fromStdString(shown.detail), detail.arg(f.dir.path()));
+  // The name box keeps what was typed.
+  QCOMPARE(f.Edit(id::kOutputName)->text(), name);
+}
+
 void RunTest::ANameWithoutAPathGoesUnderHome() {
   // The window as the program builds it, with HOME away from the login home.
   QTemporaryDir home;
@@ -241,7 +281,9 @@ void RunTest::ANameWithoutAPathGoesUnderHome() {
                           U("テスト出力"));
   QTest::mouseClick(qobject_cast<QAbstractButton*>(window.Control(id::kGenerate)), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(!window.RunAlive(), 60000);
-  QCOMPARE(prompt.Texts(), std::vector<std::string>{"【c:\\テスト出力.csv】を作成しました。"});
+  QCOMPARE(prompt.Texts(),
+           std::vector<std::string>{"【" + home.filePath(U("テスト出力.csv")).toStdString() +
+                                    "】を作成しました。"});
   QCOMPARE(ReadAll(home.filePath(U("テスト出力.csv"))),
            QByteArray("\"00000001.0001\"\r\n\"00000002.0001\"\r\n"));
 }
@@ -341,6 +383,9 @@ void RunTest::CancelLeavesWholeRecords() {
   QCOMPARE(f.Progress()->value(), 0);
 
   const qint64 size = QFileInfo(output).size();
+  // The file left behind is named with its size under the message.
+  QCOMPARE(f.prompt.events.back().detail, "途中までのファイル【" + output.toStdString() + "】（" +
+                                              std::to_string(size) + "バイト）が残っています。");
   QVERIFY(size > 0);
   QCOMPARE(size % 12, 0);
   QVERIFY(size < 2000000000LL * 12);
@@ -405,6 +450,7 @@ void RunTest::MarshallingHostKeepsOrderAndWaitsForAnswers() {
     host.SetSizeText("サイズオーバー");
     answer = host.AskYesNo("question");
     host.ShowMessage("message", MessageIcon::Error);
+    host.ShowDetailedMessage("failed", MessageIcon::Error, "/tmp/x.csv: No space left on device");
     host.SetButtonCaption("データ作成");
     done = true;
   });
@@ -418,6 +464,7 @@ void RunTest::MarshallingHostKeepsOrderAndWaitsForAnswers() {
       {C::SizeText, "サイズオーバー"},
       {C::Question, "question", MessageIcon::Question},
       {C::Message, "message", MessageIcon::Error},
+      {C::Message, "failed", MessageIcon::Error, 0, 0, "/tmp/x.csv: No space left on device"},
   };
   // The caption is queued behind the message; it arrives on the next delivery.
   QTRY_COMPARE(window.Calls().size(), expected.size() + 1);

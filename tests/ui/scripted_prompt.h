@@ -16,12 +16,18 @@ struct PromptEvent {
   enum Kind { Message, Question } kind;
   std::string text;
   MessageIcon icon;
+  std::string detail = {};  // a message's informative text, else empty
 };
 
 class ScriptedPrompt final : public WindowPrompt {
  public:
   void ShowMessage(std::string_view text, MessageIcon icon) override {
     events.push_back({PromptEvent::Message, std::string(text), icon});
+    RunHook(text);
+  }
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override {
+    events.push_back({PromptEvent::Message, std::string(text), icon, std::string(detail)});
     RunHook(text);
   }
   bool AskYesNo(std::string_view text) override {

@@ -25,9 +25,12 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 }
 
 int RunMessageBox(QWidget* owner, std::string_view text, QMessageBox::Icon icon,
-                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                  std::string_view detail = {}) {
   QMessageBox box(icon, ToQString(ui_text::kMessageCaption), ToQString(text), buttons, owner);
   box.setTextFormat(Qt::PlainText);  // a file name may hold '<' or '&'
+  // The informative text takes the format of the text, plain as well.
+  if (!detail.empty()) box.setInformativeText(ToQString(detail));
   box.setDefaultButton(defaultButton);
   return box.exec();
 }
@@ -36,6 +39,11 @@ int RunMessageBox(QWidget* owner, std::string_view text, QMessageBox::Icon icon,
 
 void QtPrompt::ShowMessage(std::string_view text, MessageIcon icon) {
   RunMessageBox(owner_, text, IconOf(icon), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompt::ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                                   std::string_view detail) {
+  RunMessageBox(owner_, text, IconOf(icon), QMessageBox::Ok, QMessageBox::Ok, detail);
 }
 
 bool QtPrompt::AskYesNo(std::string_view text) {

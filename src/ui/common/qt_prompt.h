@@ -13,6 +13,8 @@ class QtPrompt final : public WindowPrompt {
   explicit QtPrompt(QWidget* owner) : owner_(owner) {}
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override;
   bool AskYesNo(std::string_view text) override;
   std::optional<std::string> ChooseFile(const FileDialogSpec& spec) override;
   void ShowAbout() override;

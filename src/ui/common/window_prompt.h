@@ -28,6 +28,10 @@ struct FileDialogSpec {
 
 class WindowPrompt : public Prompt {
  public:
+  // A message whose detail (a path and the system's reason, say) is shown
+  // under its text, as the box's informative text.
+  virtual void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                                   std::string_view detail) = 0;
   // The chosen file as a native path (UTF-8), or nullopt when cancelled.
   virtual std::optional<std::string> ChooseFile(const FileDialogSpec& spec) = 0;
   // Shows the about box and returns when it is closed.

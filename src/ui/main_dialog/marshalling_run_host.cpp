@@ -13,6 +13,14 @@ void MarshallingRunHost::ShowMessage(std::string_view text, MessageIcon icon) {
   });
 }
 
+void MarshallingRunHost::ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                                             std::string_view detail) {
+  QueueAndWait([this, text = std::string(text), icon, detail = std::string(detail)] {
+    target_.ShowDetailedMessage(text, icon, detail);
+    return true;
+  });
+}
+
 bool MarshallingRunHost::AskYesNo(std::string_view text) {
   return QueueAndWait([this, text = std::string(text)] { return target_.AskYesNo(text); });
 }

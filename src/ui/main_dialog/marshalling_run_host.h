@@ -23,6 +23,8 @@ class MarshallingRunHost final : public QObject, public RunHost {
 
   // Worker side.
   void ShowMessage(std::string_view text, MessageIcon icon) override;
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override;
   bool AskYesNo(std::string_view text) override;
   void SetSizeText(std::string_view text) override;
   void SetProgressRange(int low, int high) override;

@@ -31,6 +31,11 @@ void WindowRunHost::ShowMessage(std::string_view text, MessageIcon icon) {
   prompt_.ShowMessage(text, icon);
 }
 
+void WindowRunHost::ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                                        std::string_view detail) {
+  prompt_.ShowDetailedMessage(text, icon, detail);
+}
+
 bool WindowRunHost::AskYesNo(std::string_view text) {
   return prompt_.AskYesNo(text);
 }

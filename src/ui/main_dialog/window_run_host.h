@@ -24,6 +24,8 @@ class WindowRunHost final : public RunHost {
       : prompt_(prompt), sizeBox_(sizeBox), progress_(progress), button_(button) {}
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
+  void ShowDetailedMessage(std::string_view text, MessageIcon icon,
+                           std::string_view detail) override;
   bool AskYesNo(std::string_view text) override;
   void SetSizeText(std::string_view text) override;
   void SetProgressRange(int low, int high) override;

@@ -49,6 +49,10 @@ Setup MakeSetup(std::string records, std::string items, std::string name, int ge
   return setup;
 }
 
+OutputTarget ExactPath(const fs::path& path) {
+  return {OutputTarget::Kind::ExactPath, path.string()};
+}
+
 class GenerationRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -122,10 +126,12 @@ TEST_F(GenerationRunTest, WritesTheFileAndReportsIt) {
   EXPECT_EQ(Slurp(root_ / "test.csv"),
             "\"00000001.0001\",\"00000001.0002\",\"00000001.0003\"\r\n"
             "\"00000002.0001\",\"00000002.0002\",\"00000002.0003\"\r\n");
-  EXPECT_EQ(host_.Calls(),
-            (std::vector<HostCall>{
-                Range(), Message("【c:\\test.csv】を作成しました。", MessageIcon::Information),
-                Caption(), Position(0)}));
+  // The message names the file where it is, not its Windows form.
+  EXPECT_EQ(host_.Calls(), (std::vector<HostCall>{
+                               Range(),
+                               Message("【" + (root_ / "test.csv").string() + "】を作成しました。",
+                                       MessageIcon::Information),
+                               Caption(), Position(0)}));
 }
 
 TEST_F(GenerationRunTest, NativeNamesGetOnlyTheExtension) {
@@ -142,8 +148,9 @@ TEST_F(GenerationRunTest, AnExistingFileIsKeptWhenTheAnswerIsNo) {
   EXPECT_EQ(result.outcome, RunOutcome::Declined);
   EXPECT_EQ(Slurp(root_ / "keep.txt"), "precious");
   EXPECT_EQ(host_.Calls(),
-            (std::vector<HostCall>{
-                Question("【c:\\keep.txt】がすでに存在します。\n\n上書きしますか？"), Caption()}));
+            (std::vector<HostCall>{Question("【" + (root_ / "keep.txt").string() +
+                                            "】がすでに存在します。\n\n上書きしますか？"),
+                                   Caption()}));
 }
 
 TEST_F(GenerationRunTest, AnExistingFileIsRewrittenWhenTheAnswerIsYes) {
@@ -167,13 +174,127 @@ TEST_F(GenerationRunTest, ATooLongNameIsRefusedNotCut) {
 }
 
 TEST_F(GenerationRunTest, UnopenableNamesGetTheOpenFailure) {
-  for (const char* name : {"D:\\out\\x.csv", "c:\\missing\\x.csv"}) {
+  // A name that maps to a path carries the path and the system's reason.
+  struct Case {
+    const char* name;
+    std::string detail;
+  };
+  for (const Case& c : {Case{"D:\\out\\x.csv", ""},
+                        Case{"c:\\missing\\x.csv", (root_ / "missing" / "x.csv").string() +
+                                                       ": No such file or directory"}}) {
     ScriptedHost host;
-    EXPECT_EQ(Run(MakeSetup("1", "1", name, GEN_CSV_EASY), host).outcome, RunOutcome::OpenFailed);
-    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{
-                                Message(msg::kOutputOpenFailed, MessageIcon::Error), Caption()}));
+    EXPECT_EQ(Run(MakeSetup("1", "1", c.name, GEN_CSV_EASY), host).outcome, RunOutcome::OpenFailed);
+    HostCall failure = Message(msg::kOutputOpenFailed, MessageIcon::Error);
+    failure.detail = c.detail;
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{failure, Caption()}));
   }
   EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+// Neither a folder nor a name that ends in a separator is asked about: no
+// answer could make them a file.
+TEST_F(GenerationRunTest, FoldersAreRefusedBeforeAnyQuestion) {
+  fs::create_directories(root_ / "sub.csv");
+  fs::create_directories(root_ / "dir");
+  struct Case {
+    const char* what;
+    std::string typed;
+    OutputTarget target;
+    HostCall refusal;
+  };
+  HostCall isFolder = Message(msg::kOutputOpenFailed, MessageIcon::Error);
+  isFolder.detail = root_.string() + ": Is a directory";
+  HostCall subIsFolder = isFolder;
+  subIsFolder.detail = (root_ / "sub.csv").string() + ": Is a directory";
+  const OutputTarget setupName;  // the name in the set-up
+  const HostCall noName = Message(msg::kFileNameEmpty, MessageIcon::Warning);
+  const std::vector<Case> cases = {
+      {"exact path of a folder", "x", ExactPath(root_), isFolder},
+      {"typed name of a folder", "sub", setupName, subIsFolder},
+      {"typed folder", "sub\\", setupName, noName},
+      {"drive alone", "c:\\", setupName, noName},
+      {"folder with a slash", "dir/", setupName, noName},
+      {"native folder", root_.string() + "/", setupName, noName},
+      {"exact path with a slash", "x", ExactPath(root_.string() + "/dir/"), noName},
+  };
+  for (const Case& c : cases) {
+    ScriptedHost host;
+    host.AnswerNext(true);
+    RunResult result = Run(MakeSetup("1", "1", c.typed, GEN_CSV_EASY), host, nullptr, c.target);
+    EXPECT_NE(result.outcome, RunOutcome::Done) << c.what;
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{c.refusal, Caption()})) << c.what;
+  }
+  // Only the two folders: no hidden ".csv" anywhere.
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(root_), {}), 2);
+}
+
+// The second byte of ソ is 0x5C, the backslash's byte, yet the name ends in a character.
+TEST_F(GenerationRunTest, ANameEndingInADoubleByteCharacterIsAFile) {
+  RunResult result = Run(MakeSetup("1", "1", "\x83\x5C", GEN_TEXT_ZERO));
+  EXPECT_EQ(result.outcome, RunOutcome::Done);
+  EXPECT_EQ(Slurp(root_ / "ソ.txt"), "0\r\n");
+}
+
+// The settings file a run was made from is never its output, whatever the
+// answer to the overwrite question would be; the message names both.
+TEST_F(GenerationRunTest, TheSettingsFileIsNeverTheOutput) {
+  const fs::path settings = root_ / "set.csv";
+  fs::create_symlink(settings, root_ / "link.csv");
+  struct Case {
+    const char* what;
+    std::string typed;
+    OutputTarget target;
+    std::string output;  // as the message names it
+    bool exists;
+  };
+  const OutputTarget setupName;  // the name in the set-up
+  const std::vector<Case> cases = {
+      {"exact path", "x", ExactPath(settings), settings.string(), true},
+      {"typed name", "set", setupName, settings.string(), true},
+      {"another spelling", "x", ExactPath(root_ / "." / "set.csv"),
+       (root_ / "." / "set.csv").string(), true},
+      {"a link to it", "link", setupName, (root_ / "link.csv").string(), true},
+      {"not there yet", "x", ExactPath(root_ / "sub" / ".." / "gone.csv"),
+       (root_ / "sub" / ".." / "gone.csv").string(), false},
+  };
+  for (const Case& c : cases) {
+    if (c.exists) {
+      std::ofstream(settings) << "[ROWSMITH_DEFINE_FILE2]\r\n";
+    } else {
+      fs::remove(settings);
+    }
+    ScriptedHost host;
+    host.AnswerNext(true);
+    DriveMap drives(root_.string());
+    FixedClock clock(0);
+    RunEnvironment env{clock, drives, nullptr, c.target};
+    env.settingsFile = c.exists ? settings.string() : (root_ / "gone.csv").string();
+    busy_ = 1;
+    RunResult result =
+        GenerateThreadProc(MakeSetup("3", "3", c.typed, GEN_CSV_EASY), busy_, host, env);
+    EXPECT_EQ(result.outcome, RunOutcome::Refused) << c.what;
+    const std::string text = "出力ファイル【" + c.output + "】は、実行中の設定ファイル【" +
+                             env.settingsFile +
+                             "】と同じファイルです。\n\n設定ファイルを上書きしないよう、"
+                             "別の出力ファイル名を指定して下さい。";
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{Message(text, MessageIcon::Error), Caption()}))
+        << c.what;
+    if (c.exists) {
+      EXPECT_EQ(Slurp(settings), "[ROWSMITH_DEFINE_FILE2]\r\n") << c.what;
+    }
+  }
+  EXPECT_FALSE(fs::exists(root_ / "gone.csv"));
+  // Any other output is written as usual.
+  std::ofstream(settings) << "[ROWSMITH_DEFINE_FILE2]\r\n";
+  ScriptedHost host;
+  DriveMap drives(root_.string());
+  FixedClock clock(0);
+  RunEnvironment env{clock, drives, nullptr, {}};
+  env.settingsFile = settings.string();
+  busy_ = 1;
+  EXPECT_EQ(
+      GenerateThreadProc(MakeSetup("3", "3", "other", GEN_CSV_EASY), busy_, host, env).outcome,
+      RunOutcome::Done);
 }
 
 struct ProgressCase {
@@ -203,6 +324,10 @@ class CancellingHost final : public RunHost {
  public:
   CancellingHost(std::atomic<int32_t>& busy, int at) : busy_(busy), at_(at) {}
   void ShowMessage(std::string_view text, MessageIcon) override { messages.emplace_back(text); }
+  void ShowDetailedMessage(std::string_view text, MessageIcon, std::string_view detail) override {
+    messages.emplace_back(text);
+    details.emplace_back(detail);
+  }
   bool AskYesNo(std::string_view) override { return true; }
   void SetSizeText(std::string_view) override {}
   void SetProgressRange(int, int) override {}
@@ -211,6 +336,7 @@ class CancellingHost final : public RunHost {
   }
   void SetButtonCaption(std::string_view) override {}
   std::vector<std::string> messages;
+  std::vector<std::string> details;
 
  private:
   std::atomic<int32_t>& busy_;
@@ -230,6 +356,10 @@ TEST_F(GenerationRunTest, CancelStopsAfterTheRecordInProgress) {
     size_t end = 0;
     for (int k = 0; k < 7; ++k) end = all.find("\r\n", end) + 2;
     EXPECT_EQ(file, all.substr(0, end)) << genType;
+    // The file left behind is named with its size.
+    EXPECT_EQ(host.details,
+              std::vector<std::string>{"途中までのファイル【" + result.outputPath + "】（" +
+                                       std::to_string(file.size()) + "バイト）が残っています。"});
   }
 }
 
@@ -287,11 +417,15 @@ TEST_F(GenerationRunTest, AFullDeviceGivesTheWriteErrorThenTheRunError) {
   host_.AnswerNext(true);
   RunResult result = Run(MakeSetup("3", "3", "full", GEN_CSV_EASY));
   EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  // The write error says where and why; a device keeps no partial file to name.
+  HostCall writeError = Message(msg::kWriteError, MessageIcon::Error);
+  writeError.detail = (root_ / "full.csv").string() + ": No space left on device";
   EXPECT_EQ(host_.Calls(),
-            (std::vector<HostCall>{
-                Question("【c:\\full.csv】がすでに存在します。\n\n上書きしますか？"), Range(),
-                Message(msg::kWriteError, MessageIcon::Error),
-                Message(msg::kGenerationError, MessageIcon::Error), Caption(), Position(0)}));
+            (std::vector<HostCall>{Question("【" + (root_ / "full.csv").string() +
+                                            "】がすでに存在します。\n\n上書きしますか？"),
+                                   Range(), writeError,
+                                   Message(msg::kGenerationError, MessageIcon::Error), Caption(),
+                                   Position(0)}));
 }
 
 // An output that takes `writeLimit` bytes; the write that would pass the limit
@@ -464,10 +598,6 @@ std::vector<std::string> QuestionTexts(const ScriptedHost& host) {
   std::vector<std::string> texts;
   for (const HostCall& call : host.CallsOf(HostCall::Question)) texts.push_back(call.text);
   return texts;
-}
-
-OutputTarget ExactPath(const fs::path& path) {
-  return {OutputTarget::Kind::ExactPath, path.string()};
 }
 
 TEST_F(GenerationRunTest, AnExactPathIsWrittenAsItIsNamed) {

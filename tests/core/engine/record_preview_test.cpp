@@ -14,6 +14,7 @@
 #include "engine/generation_run.h"
 #include "engine_test_util.h"
 #include "model/data_type.h"
+#include "model/gen_type.h"
 #include "model/messages.h"
 
 namespace rowsmith {
@@ -80,12 +81,16 @@ class RecordPreviewTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  // The file a real run of `setup` writes, at the same fixed time as the preview.
-  std::string FileOfRun(const rowsmith::Setup& setup) {
+  // The file a real run of `setup` (of `part` of it) writes, at the same fixed
+  // time as the preview.
+  std::string FileOfRun(const rowsmith::Setup& setup, RunPart part = {}) {
     std::atomic<int32_t> busy{1};
     DriveMap drives(root_.string());
     testing::ScriptedHost host;
-    RunResult result = GenerateThreadProc(setup, busy, host, {clock_, drives});
+    host.AnswerNext(true);  // another part's file may be there
+    RunEnvironment env{clock_, drives};
+    env.part = part;
+    RunResult result = GenerateThreadProc(setup, busy, host, env);
     EXPECT_EQ(result.outcome, RunOutcome::Done);
     std::ifstream in(root_ / fs::path(result.completedName.substr(3)), std::ios::binary);
     std::stringstream bytes;
@@ -141,6 +146,38 @@ std::vector<FaithfulCase> FaithfulCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, PreviewIsTheFileStart, ::testing::ValuesIn(FaithfulCases()));
+
+// A part's preview is the start of the part's file: its own first records,
+// the header line only in part 1, nothing for a part without records.
+TEST_F(RecordPreviewTest, APartShowsItsOwnFirstRecords) {
+  struct Case {
+    int genType;
+    const char* records;
+    RunPart part;
+    RecordRange expected;
+  };
+  const std::vector<Case> cases = {
+      {GEN_CSV_EASY, "250", {1, 3}, {1, 84}},      {GEN_CSV_EASY, "250", {2, 3}, {85, 167}},
+      {GEN_CSV_QUOTED, "250", {3, 3}, {168, 250}}, {GEN_TEXT_RANDOM, "250", {2, 4}, {64, 126}},
+      {GEN_TEXT_ITEMS, "250", {4, 4}, {189, 250}}, {GEN_CSV_BARE, "5", {6, 6}, {6, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.genType) + " part " + std::to_string(c.part.index) + " of " +
+                 std::to_string(c.part.count));
+    rowsmith::Setup setup = MakeSetup(c.genType, c.records, "21");
+    setup.options.header = true;
+    const RecordPreview preview = PreviewRecords(setup, 10, clock_, c.part);
+    ASSERT_EQ(preview.refusal, "");
+    EXPECT_EQ(preview.partRecords.first, c.expected.first);
+    EXPECT_EQ(preview.partRecords.last, c.expected.last);
+    const int64_t shown = std::min<int64_t>(10, c.expected.Count());
+    EXPECT_EQ(static_cast<int64_t>(preview.recordEnds.size()), shown);
+    EXPECT_EQ(preview.prologueBytes > 0, c.part.index == 1 && IsCsvGenType(c.genType));
+    const std::string file = FileOfRun(setup, c.part);
+    EXPECT_TRUE(file.starts_with(preview.bytes));
+    EXPECT_EQ(file.empty(), preview.bytes.empty());
+  }
+}
 
 // Records longer than the preview holds: it keeps exactly its most, and those
 // are still the start of the file. Where the columns alone outgrow it, the

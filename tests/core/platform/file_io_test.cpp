@@ -151,16 +151,23 @@ TEST(OutputFile, FailsToOpenInAMissingFolder) {
 TEST(ReadSmallFile, RefusesDirectoriesAndOversizedFiles) {
   std::string contents;
   bool tooLarge = false;
+  // A FIFO without a writer is refused at once rather than waited on.
+  const std::string fifo =
+      (std::filesystem::temp_directory_path() / ("rowsmith_fifo_" + std::to_string(getpid())))
+          .string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // errno says why, for the message's second line.
   struct Case {
-    const char* path;
+    std::string path;
     int error;
   };
-  for (Case c : {Case{"/tmp", EISDIR}, Case{"/dev/null", EINVAL}, Case{"/nonexistent/x", ENOENT}}) {
+  for (const Case& c : {Case{"/tmp", EISDIR}, Case{"/dev/null", EINVAL},
+                        Case{"/nonexistent/x", ENOENT}, Case{fifo, EINVAL}}) {
     errno = 0;
     EXPECT_FALSE(ReadSmallFile(c.path, 100, contents, tooLarge)) << c.path;
     EXPECT_EQ(errno, c.error) << c.path;
   }
+  std::filesystem::remove(fifo);
   auto path =
       std::filesystem::temp_directory_path() / ("rowsmith_small_" + std::to_string(getpid()));
   std::ofstream(path) << "0123456789";

@@ -60,8 +60,6 @@ const std::string kOneItem = kHeader + kSetupLines + Block(1, "18");
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, File3ReaderRefuses,
     ::testing::Values(
-        RefusedFile{"SetUpLineEndingInLfOnly", kHeader + "10\n3\r\nout\r\n4\r\n",
-                    "2行目が改行（CR LF）で終わっていません。"},
         RefusedFile{"LastLineWithoutLineEnd",
                     WithoutLastLineEnd(kHeader + kSetupLines + Block(1, "18", "min=2")),
                     "13行目が改行（CR LF）で終わっていません。"},
@@ -243,9 +241,27 @@ TEST(File3Reader, AFileOfFiveLinesEmptiesTheTable) {
   EXPECT_EQ(opened.outputNameText, "out");
 }
 
+TEST(File3Reader, LfLinesReadAsCrLfLines) {
+  const std::string crLf =
+      kHeader + kSetupLines + Block(1, "18", "min=2") + kOptions + CrLfLines({"seed=7"});
+  std::string lf;
+  for (char c : crLf) {
+    if (c != '\r') lf += c;
+  }
+  EXPECT_EQ(VariantOfHeader(lf), SETTINGS_FILE3);
+  OpenedSettings fromLf = ParsedOk(lf);
+  OpenedSettings fromCrLf = ParsedOk(crLf);
+  EXPECT_EQ(fromLf.outputNameText, "out");
+  ASSERT_EQ(fromLf.items.Count(), 1);
+  EXPECT_EQ(fromLf.items.At(0), fromCrLf.items.At(0));
+  EXPECT_EQ(fromLf.options, fromCrLf.options);
+  EXPECT_EQ(fromLf.options.seed, 7u);
+}
+
 TEST(VariantOfHeader, KnowsFile3) {
   EXPECT_EQ(VariantOfHeader(kHeader + kSetupLines), SETTINGS_FILE3);
-  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE3]\n"), std::nullopt);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE3]\n"), SETTINGS_FILE3);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE3]\r"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE4]\r\n"), std::nullopt);
 }
 

@@ -204,6 +204,37 @@ TEST_F(SettingsFileTest, AsksBeforeOpeningAFileWithoutHeader) {
   EXPECT_EQ(OpenedMessage(opened->variant), msg::kSettingsOpenedUpgrade);
 }
 
+// A file saved as UTF-8 with a byte-order mark is told so, not asked about as
+// a file without header; without the mark, the first text that is not code
+// page 932 is.
+TEST_F(SettingsFileTest, SaysWhenAFileWasSavedAsUtf8) {
+  const std::string hint =
+      "このファイルはUTF-8で保存されているようです。Shift_JISに変換してから開いて下さい"
+      "（例：iconv -f UTF-8 -t CP932 元のファイル > 新しいファイル）。";
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBF[ROWSMITH_DEFINE_FILE2]\r\n500\r\n3\r\n出力\r\n4\r\n",
+       "設定ファイルが開けません。\n\nファイルの先頭にUTF-"
+       "8のバイト順マーク（BOM）があります。\n\n" +
+           hint},
+      {"[ROWSMITH_DEFINE_FILE2]\n500\n3\n出力\n4\n",
+       "設定ファイルが開けません。\n\n4行目にShift_"
+       "JIS（コードページ932）の文字でないバイトがあります。"
+       "\n\n" +
+           hint},
+  };
+  for (const Case& c : cases) {
+    std::string path = PathOf("utf8.ini");
+    Spit(path, c.bytes);
+    ScriptedHost host;
+    EXPECT_FALSE(OpenSettingsFile(path, host));
+    EXPECT_EQ(host.Calls(), std::vector<HostCall>{Message(c.message, MessageIcon::Warning)});
+  }
+}
+
 TEST_F(SettingsFileTest, CannotOpenMissingFilesOrFolders) {
   for (std::string path : {PathOf("missing.ini"), dir_.string()}) {
     ScriptedHost host;

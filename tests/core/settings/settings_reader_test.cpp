@@ -96,7 +96,8 @@ TEST(ParseSettings, MissingLinesReadAsEmptyAndTheTableIsStillReplaced) {
 
 TEST(VariantOfHeader, ComparesTheWholeFirstLineWithItsLineEnd) {
   EXPECT_EQ(VariantOfHeader(kPreviousHeader + kSetupLines), SETTINGS_FILE1);
-  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]\n10\n"), std::nullopt);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]\n10\n"), SETTINGS_FILE2);
+  EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]\r"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2]"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE2] \r\n"), std::nullopt);
   EXPECT_EQ(VariantOfHeader(""), std::nullopt);
@@ -122,7 +123,7 @@ TEST(ParseSettings, ConvertsTypeCodesOfThePreviousFormatOnly) {
 TEST(ParseSettings, HeaderlessTakesTheFirstLineAsTheRecordCount) {
   OpenedSettings opened = ParsedOk(
       "[ROWSMITH_DEFINE_FILE2]\n" + CrLfLines({"2", "x", "5"}) + Block(1, 6), SETTINGS_HEADERLESS);
-  EXPECT_EQ(opened.recordCountText, "[ROWSMITH_DEFINE_FILE2");  // its last character lost
+  EXPECT_EQ(opened.recordCountText, "[ROWSMITH_DEFINE_FILE2]");
   EXPECT_EQ(opened.itemCountText, "2");
   EXPECT_EQ(opened.outputNameText, "x");
   EXPECT_EQ(opened.genType, 5);
@@ -131,26 +132,43 @@ TEST(ParseSettings, HeaderlessTakesTheFirstLineAsTheRecordCount) {
   EXPECT_EQ(opened.variant, SETTINGS_HEADERLESS);
 }
 
-TEST(ParseSettings, LfOnlyLinesLoseTheirLastByteButTheGenTypeLineKeepsIt) {
-  std::string file =
-      "123\n45\nname.csv\n3\n"
-      "12\n7\nab\ncde\n8\n1\n25\n";
-  OpenedSettings opened = ParsedOk(file, SETTINGS_HEADERLESS);
-  EXPECT_EQ(opened.recordCountText, "12");
-  EXPECT_EQ(opened.itemCountText, "4");
-  EXPECT_EQ(opened.outputNameText, "name.cs");
-  EXPECT_EQ(opened.genType, 3);
-  ASSERT_EQ(opened.items.Count(), 1);
-  EXPECT_EQ(opened.items.At(0), (ItemDef{1, 0, "a", "cd", 0, 0, 2, {}, true}));
-}
-
-TEST(ParseSettings, LfOnlyLinesLoseTheirLastDoubleByteCharacterWhole) {
-  // 連番 and 文字列 lose their last character, not half of it.
-  std::string file = "1\n1\nout\n7\n1\n1\n\x98\x41\x94\xD4\n\x95\xB6\x8E\x9A\x97\xF1\n0\n0\n0\n";
-  OpenedSettings opened = ParsedOk(file, SETTINGS_HEADERLESS);
-  ASSERT_EQ(opened.items.Count(), 1);
-  EXPECT_EQ(opened.items.At(0).szTypeName, "\x98\x41");
-  EXPECT_EQ(opened.items.At(0).szText, "\x95\xB6\x8E\x9A");
+// A file whose lines end in LF alone reads as the same file with CR LF.
+TEST(ParseSettings, LfLinesReadAsCrLfLinesInEveryFormat) {
+  const std::vector<std::string> setUp = {"123", "45", "name.csv", "3"};
+  // 連番 and 文字列: double-byte characters at the end of a line.
+  const std::vector<std::string> block = {
+      "12", "7", "\x98\x41\x94\xD4", "\x95\xB6\x8E\x9A\x97\xF1", "8", "1", "25"};
+  auto lines = [](const std::vector<std::string>& texts, const std::string& end) {
+    std::string out;
+    for (const std::string& text : texts) out += text + end;
+    return out;
+  };
+  struct Case {
+    SettingsVariant variant;
+    std::string header;
+  };
+  for (const Case& c :
+       {Case{SETTINGS_HEADERLESS, ""}, Case{SETTINGS_FILE2, "[ROWSMITH_DEFINE_FILE2]"},
+        Case{SETTINGS_FILE1, "[ROWSMITH_DEFINE_FILE1]"}}) {
+    const std::vector<std::string> header =
+        c.header.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.header};
+    const std::string lf = lines(header, "\n") + lines(setUp, "\n") + lines(block, "\n");
+    const std::string crLf = lines(header, "\r\n") + lines(setUp, "\r\n") + lines(block, "\r\n");
+    if (!c.header.empty()) {
+      EXPECT_EQ(VariantOfHeader(lf), c.variant) << c.header;
+    }
+    OpenedSettings opened = ParsedOk(lf, c.variant);
+    EXPECT_EQ(opened.recordCountText, "123") << c.variant;
+    EXPECT_EQ(opened.itemCountText, "45") << c.variant;
+    EXPECT_EQ(opened.outputNameText, "name.csv") << c.variant;
+    EXPECT_EQ(opened.genType, 3) << c.variant;
+    ASSERT_EQ(opened.items.Count(), 1) << c.variant;
+    EXPECT_EQ(opened.items.At(0).szTypeName, "\x98\x41\x94\xD4") << c.variant;
+    EXPECT_EQ(opened.items.At(0).szText, "\x95\xB6\x8E\x9A\x97\xF1") << c.variant;
+    EXPECT_EQ(opened.items.At(0).nIncrement, 25) << c.variant;
+    OpenedSettings fromCrLf = ParsedOk(crLf, c.variant);
+    EXPECT_EQ(opened.items.At(0), fromCrLf.items.At(0)) << c.variant;
+  }
 }
 
 TEST(ParseSettings, TheLastLineLosesTwoBytesEvenWithoutALineEnd) {
@@ -251,6 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadProblem::TextTooLong, 9},
         RefusedFile{"FileNameNotCodePage932", kHeader + CrLfLines({"1", "1", "c:\\\xFF.csv"}),
                     SETTINGS_FILE2, ReadProblem::NotCp932, 4},
+        // Saved as UTF-8 by an editor: the hint tells how to convert it.
+        RefusedFile{"FileNameInAUtf8File", kHeader + CrLfLines({"1", "1", "出力"}), SETTINGS_FILE2,
+                    ReadProblem::Utf8Text, 4},
         RefusedFile{"HalfACharacterInACrLfLine", kHeader + CrLfLines({"1", "1", "\x95\xB6\x8E"}),
                     SETTINGS_FILE2, ReadProblem::NotCp932, 4},
         RefusedFile{"MoreThan1000Blocks",
@@ -270,6 +291,11 @@ TEST(ReadRefusalMessage, NamesTheLine) {
             "設定ファイルが開けません。\n\n12行目が長すぎます（改行を含めて255バイトまで）。");
   EXPECT_EQ(ReadRefusalMessage({ReadProblem::TooManyItems, 7012}),
             "設定ファイルが開けません。\n\n項目が1000件を超えています（7012行目）。");
+  EXPECT_EQ(ReadRefusalMessage({ReadProblem::Utf8Text, 4}),
+            "設定ファイルが開けません。\n\n"
+            "4行目にShift_JIS（コードページ932）の文字でないバイトがあります。\n\n"
+            "このファイルはUTF-8で保存されているようです。Shift_JISに変換してから開いて下さい"
+            "（例：iconv -f UTF-8 -t CP932 元のファイル > 新しいファイル）。");
 }
 
 }  // namespace
