@@ -121,6 +121,11 @@ int RunBatch(const BatchOptions& options) {
                                  : Cp932ToUtf8Lossy(result.completedName);
     std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n", name.c_str());
   }
+  if (result.outcome == RunOutcome::Cancelled && result.endsInsideRecord) {
+    std::fprintf(stderr,
+                 "rowsmith-batch: the output ends inside a record: its reader took no more "
+                 "after the stop\n");
+  }
   return ExitStatusOf(result.outcome, interrupt);
 }
 

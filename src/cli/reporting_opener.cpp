@@ -20,6 +20,7 @@ class WatchedStream final : public OutputStream {
   }
   void CutTo(uint64_t size) override { inner_->CutTo(size); }
   bool StoppedOnRequest() const override { return inner_->StoppedOnRequest(); }
+  uint64_t BytesTaken() const override { return inner_->BytesTaken(); }
   bool Close() override {
     if (inner_->Close()) return true;
     reasons_.Note(name_, errno);

@@ -325,6 +325,7 @@ class FaultyOpener final : public OutputOpener {
         if (size < opener.written.size()) opener.written.resize(size);
       }
       bool StoppedOnRequest() const override { return opener.faults_.stoppedOnRequest; }
+      uint64_t BytesTaken() const override { return opener.written.size(); }
       bool Close() override { return !opener.faults_.closeFails; }
       const FaultyOpener& opener;
     };
@@ -531,6 +532,7 @@ class PipeOpener final : public OutputOpener {
       }
       void CutTo(uint64_t) override {}
       bool StoppedOnRequest() const override { return false; }
+      uint64_t BytesTaken() const override { return opener.taken.size(); }
       bool Close() override { return true; }
       bool ReaderLeftAfterData() const override {
         return opener.taken.size() == opener.takes_ && opener.takes_ > 0;
