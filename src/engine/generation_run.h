@@ -62,7 +62,7 @@ struct RunEnvironment {
   const DriveMap& drives;
   const OutputOpener* opener = nullptr;
   OutputTarget target = {};
-  int threads = 0;  // threads building records; 0 for one per core
+  int threads = 0;  // threads building records; 0 for one per usable processor
   // Only this part of the records is written; the checks are on the whole run.
   RunPart part = {};
 };

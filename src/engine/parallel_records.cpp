@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "engine/byte_sink.h"
+#include "engine/chunk_clock.h"
 #include "model/gen_type.h"
+#include "platform/cpu_count.h"
 
 namespace rowsmith {
 namespace {
@@ -36,7 +39,12 @@ class AppendingSink final : public ByteSink {
   std::string* target = nullptr;
 };
 
+// A worker's builder reads the worker's own clock, set for each chunk.
 struct Worker {
+  explicit Worker(const RecordShape& run)
+      : clock(run.clock), shape{run.genType, run.columns, run.items, clock, run.values} {}
+  ChunkClock clock;
+  RecordShape shape;
   std::unique_ptr<RecordBuilder> builder;
   std::thread thread;
 };
@@ -71,8 +79,8 @@ class ChunkedRun {
         slot = std::make_unique<Slot>();
         made = made && slot->out.Allocate(kSlotBytes);
       }
-      auto worker = std::make_unique<Worker>();
-      worker->builder = MakeRecordBuilder(context_.shape);
+      auto worker = std::make_unique<Worker>(context_.shape);
+      worker->builder = MakeRecordBuilder(worker->shape);
       if (!worker->builder || !made) break;
       workers_.push_back(std::move(worker));
       for (auto& slot : slots) slots_.push_back(std::move(slot));
@@ -133,6 +141,10 @@ class ChunkedRun {
         });
         if (stopping_ || next_ >= chunks_) return;
         chunk = next_++;
+        // Chunks are taken in record order: each stands at its moment, never
+        // before the chunk before it, however late that one is built.
+        lastMoment_ = std::max(lastMoment_, context_.shape.clock.NowSeconds());
+        worker.clock.StandAt(lastMoment_);
       }
       Slot& slot = SlotOf(chunk);
       const int64_t first = context_.first + chunk * chunkRecords_;
@@ -193,6 +205,7 @@ class ChunkedRun {
   std::condition_variable chunkWritten_;  // for a worker's turn to write, and for Follow
   int64_t next_ = 0;                      // the next chunk to build
   int64_t written_ = 0;                   // chunks written
+  int64_t lastMoment_ = INT64_MIN;        // the clock of the chunk taken last
   bool writeFailed_ = false;
   bool stopping_ = false;
 };
@@ -237,15 +250,20 @@ WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   const size_t recordBytes = MeasureLongestRecord(context);
   if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
   const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
+  // A worker without a chunk to build would only take its memory.
+  const int64_t chunks = (context.RecordCount() + chunkRecords - 1) / chunkRecords;
+  if (chunks <= 1) return WriteRecords(context);
   ChunkedRun run(context, chunkRecords);
-  if (!run.StartWorkers(threads)) return WriteRecords(context);
+  if (!run.StartWorkers(static_cast<int>(std::min<int64_t>(threads, chunks)))) {
+    return WriteRecords(context);
+  }
   WriterStatus status = run.Follow();
   if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;
   return status;
 }
 
 int DefaultThreadCount() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return UsableCpuCount();
 }
 
 }  // namespace rowsmith

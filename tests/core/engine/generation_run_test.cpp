@@ -60,7 +60,7 @@ class GenerationRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  // `threads` 0 is one per core, as the window runs.
+  // `threads` 0 is one per usable processor, as the window runs.
   RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr,
                 OutputTarget target = {}, int threads = 0) {
     busy_ = 1;
