@@ -121,10 +121,10 @@ int RunBatch(const BatchOptions& options) {
                                  : Cp932ToUtf8Lossy(result.completedName);
     std::fprintf(stderr, "rowsmith-batch: nothing written; %s is left as it was\n", name.c_str());
   }
-  if (result.outcome == RunOutcome::Cancelled && result.endsInsideRecord) {
+  if (result.outcome == RunOutcome::Cancelled && result.writeCutShort) {
     std::fprintf(stderr,
-                 "rowsmith-batch: the output ends inside a record: its reader took no more "
-                 "after the stop\n");
+                 "rowsmith-batch: the output may end inside a record: the stop cut its last "
+                 "write short\n");
   }
   return ExitStatusOf(result.outcome, interrupt);
 }

@@ -115,7 +115,7 @@ class GenerationSteps {
     sink_.stream->CutTo(out_.WholeRecordBytesBeforeFailure());
     if (sink_.stream->StoppedOnRequest()) {
       recordsDone_ = 0;
-      result_.endsInsideRecord = sink_.stream->BytesTaken() > out_.WholeRecordBytesBeforeFailure();
+      result_.writeCutShort = sink_.stream->BytesTaken() > out_.WholeRecordBytesBeforeFailure();
       return WriterStatus::GEN_CANCELLED;
     }
     readerLeft_ = sink_.stream->ReaderLeftAfterData();

@@ -31,9 +31,10 @@ struct RunResult {
   std::string completedName;   // code page 932, Windows form, once completed (SettingsName only)
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
                                // (0 when a stop cut a write short)
-  // Cancelled only: the output ends inside a record, because a stop caught a
-  // write half done and its reader took no more (a pipe cannot be cut back).
-  bool endsInsideRecord = false;
+  // Cancelled only: a stop cut the last write short, because its reader took
+  // no more of it, so the output (a pipe, which cannot be cut back) may end
+  // inside a record.
+  bool writeCutShort = false;
 };
 
 class OutputOpener;

@@ -122,7 +122,7 @@ TEST_F(BatchSignalTest, CtrlCEndsAnOpenThatWaits) {
 
 // A reader that holds the FIFO open but reads nothing: the write waits until
 // the signal, which ends the run as cancelled; the write it had begun cannot
-// be finished, and the report says that the output ends inside a record.
+// be finished, and the report says that the output may end inside a record.
 TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
   for (SignalCase c : {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}}) {
     SCOPED_TRACE(strsignal(c.signalNumber));
@@ -138,10 +138,10 @@ TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
     ::close(reader);
     ASSERT_TRUE(result) << "the write was started again after the signal";
     EXPECT_EQ(result->exitStatus, c.exitStatus);
-    EXPECT_TRUE(
-        result->err.ends_with("rowsmith-batch: キャンセルしました。\n"
-                              "rowsmith-batch: the output ends inside a record: its reader took no "
-                              "more after the stop\n"))
+    EXPECT_TRUE(result->err.ends_with(
+        "rowsmith-batch: キャンセルしました。\n"
+        "rowsmith-batch: the output may end inside a record: the stop cut its "
+        "last write short\n"))
         << result->err;
     EXPECT_EQ(result->err.find(msg::kWriteError), std::string::npos) << result->err;
   }

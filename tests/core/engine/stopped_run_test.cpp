@@ -1,7 +1,7 @@
 // Runs into a FIFO stopped as Ctrl-C stops them (the busy flag cleared, a stop
 // raised) with no write to interrupt: the run ends whatever its threads were
-// about to write, with the records before the stop, and says whether the
-// output ends inside a record.
+// about to write, with the records before the stop, and says when a write was
+// cut short, so that the output may end inside a record.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -128,9 +128,12 @@ TEST_P(StoppedRun, EndsWithTheRecordsBeforeTheStop) {
   EXPECT_EQ(host.Messages().back(), msg::kCancelled);
   ASSERT_LT(got.size(), whole.size());
   EXPECT_TRUE(got == whole.substr(0, got.size())) << "not the run's first bytes";
-  EXPECT_EQ(result.endsInsideRecord, !got.ends_with("\r\n")) << got.size() << " bytes";
+  if (!got.ends_with("\r\n")) {
+    EXPECT_TRUE(result.writeCutShort) << got.size() << " bytes";
+  }
   if (c.readerGoesOn) {
-    EXPECT_FALSE(result.endsInsideRecord);
+    EXPECT_TRUE(got.ends_with("\r\n")) << got.size() << " bytes";
+    EXPECT_FALSE(result.writeCutShort);
   }
 }
 
