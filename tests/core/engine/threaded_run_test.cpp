@@ -1,6 +1,7 @@
 // Runs with records built on several threads: the same file and the same host
 // calls as one thread gives, whole records after a cancel.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -252,23 +253,29 @@ TEST_F(ThreadedRunTest, TimesNeverRunBackwardsAlongTheFile) {
   }
 }
 
-// Workers beyond the chunks would only take memory (two blocks each).
+// The bytes the main heap holds (memory the run's thread takes, slots included).
+int64_t HeapBytesInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<int64_t>(info.uordblks + info.hblkhd);
+}
+
+// Workers beyond the chunks would only take memory: two blocks each, made on
+// the run's thread before any starts.
 TEST_F(ThreadedRunTest, NoMoreWorkersStartThanThereAreChunks) {
-  class ThreadCountingHost final : public ScriptedHost {
+  class HeapWatchingHost final : public ScriptedHost {
    public:
     void SetProgressPos(int position) override {
-      const auto tasks = std::distance(fs::directory_iterator("/proc/self/task"), {});
-      mostThreads = std::max<int64_t>(mostThreads, tasks);
+      mostHeapBytes = std::max(mostHeapBytes, HeapBytesInUse());
       ScriptedHost::SetProgressPos(position);
     }
-    int64_t mostThreads = 0;
+    int64_t mostHeapBytes = 0;
   } host;
-  const auto before = std::distance(fs::directory_iterator("/proc/self/task"), {});
-  // 101-byte lines: three chunks of about a block.
+  const int64_t before = HeapBytesInUse();
+  // 101-byte lines: three chunks of about a block, on 64 threads if they started.
   const RunResult result = Run(MakeSetup(GEN_TEXT_RANDOM, 30000, 99, "three"), host, 64);
   ASSERT_EQ(result.outcome, RunOutcome::Done);
-  EXPECT_GT(host.mostThreads, before);
-  EXPECT_LE(host.mostThreads, before + 3);
+  // Three workers' slots and the run's block: about 9 MiB; 64 workers' would be 144 MiB.
+  EXPECT_LT(host.mostHeapBytes - before, int64_t{24} << 20);
 }
 
 }  // namespace
