@@ -30,7 +30,7 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::Refused;
   std::string completedName;   // code page 932, Windows form, once completed (SettingsName only)
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
-                               // (0 when a stop cut a write short)
+                               // (0 when a stop ended a write, started or not)
   // Cancelled only: a stop cut the last write short, because its reader took
   // no more of it, so the output (a pipe, which cannot be cut back) may end
   // inside a record.
