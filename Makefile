@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: deps build test package run bench asan tsan fuzz format-check image clean
+.PHONY: deps build test stress package run bench asan tsan fuzz format-check image clean
 
 deps:
 	@scripts/install-deps
@@ -13,6 +13,10 @@ build: deps
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# Tests labelled `stress` (many stops of runs into pipes), which `make test` leaves out.
+stress: build
+	ctest --preset stress -j $(JOBS)
 
 package: build
 	cmake --build --preset release --target package

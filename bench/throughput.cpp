@@ -83,6 +83,7 @@ class CountingOpener final : public OutputOpener {
       }
       void CutTo(uint64_t size) override { file->CutTo(size); }
       bool StoppedOnRequest() const override { return file->StoppedOnRequest(); }
+      uint64_t BytesTaken() const override { return file->BytesTaken(); }
       bool Close() override { return file->Close(); }
       std::unique_ptr<OutputStream> file;
       uint64_t& bytes;

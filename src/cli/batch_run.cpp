@@ -121,6 +121,10 @@ int RunBatch(const BatchOptions& options) {
     host.ShowMessage(Tr("nothing written; %1 is left as it was", {result.outputPath}),
                      MessageIcon::Warning);
   }
+  if (result.outcome == RunOutcome::Cancelled && result.writeCutShort) {
+    host.ShowMessage(Tr("the output may end inside a record: the stop cut its last write short"),
+                     MessageIcon::Warning);
+  }
   return ExitStatusOf(result.outcome, interrupt);
 }
 

@@ -29,7 +29,7 @@ struct BatchOptions {
   std::optional<int64_t> previewRecords;
   bool raw = false;  // --raw: print them as written (code page 932, CR LF), not as UTF-8 with LF
   std::optional<int64_t> now;    // --now, as seconds for a FixedClock
-  int threads = 0;               // --threads; 0 for one per core
+  int threads = 0;               // --threads; 0 for one per usable processor
   std::optional<int64_t> parts;  // --parts N
   std::optional<int64_t> part;   // --part K, 1-based
   std::optional<uint64_t> seed;  // --seed N: replaces the settings file's seed

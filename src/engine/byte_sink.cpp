@@ -17,6 +17,7 @@ class FileOutput final : public OutputStream {
   bool Write(const char* data, size_t size) override { return file_.WriteAll(data, size); }
   void CutTo(uint64_t size) override { file_.CutTo(size); }
   bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
+  uint64_t BytesTaken() const override { return file_.BytesTaken(); }
   bool Close() override {
     // Writes to a file whose name or folder was removed succeed, into nothing.
     const bool stillThere = file_.IsStillAt(path_);
@@ -45,6 +46,7 @@ class StandardOutput final : public OutputStream {
   // cutting it to this run's count could destroy that, so it stays as it is.
   void CutTo(uint64_t) override {}
   bool StoppedOnRequest() const override { return file_.Error() == EINTR; }
+  uint64_t BytesTaken() const override { return file_.BytesTaken(); }
   bool Close() override { return file_.Close(); }
   bool ReaderLeftAfterData() const override { return readerLeft_.load(); }
   int Error() const override { return file_.Error(); }

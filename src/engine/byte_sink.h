@@ -22,6 +22,9 @@ class OutputStream : public ByteSink {
   virtual void CutTo(uint64_t size) = 0;
   // True when the last failed write gave up because a stop was requested.
   virtual bool StoppedOnRequest() const = 0;
+  // The bytes the output holds from this run: every byte a write got out,
+  // partial writes included, less what CutTo removed.
+  virtual uint64_t BytesTaken() const = 0;
   // False also when the output is no longer where it was opened.
   virtual bool Close() = 0;
   // True after a failed write when the output is a pipe whose reader went away

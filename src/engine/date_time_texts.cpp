@@ -8,6 +8,8 @@ namespace rowsmith {
 
 std::string_view DateTimeTexts::Now(int32_t code) {
   int64_t now = clock_.NowSeconds();
+  // A clock set back (by hand or by time sync) must not take the file's times back too.
+  if (formatted_ && now <= seconds_) now = seconds_;
   if (!formatted_ || now != seconds_) Format(now);
   int layout = code - DT_DATE1;
   return {texts_[layout], static_cast<size_t>(lengths_[layout])};

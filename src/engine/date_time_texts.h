@@ -1,6 +1,7 @@
 #pragma once
 // The six date and time layouts of the current second. The clock is read for
-// every value, but the texts are only made again when the second changes.
+// every value, but the texts are only made again when the second changes, and
+// never for a second before the last.
 #include <cstdint>
 #include <string_view>
 

@@ -114,6 +114,7 @@ class GenerationSteps {
     sink_.stream->CutTo(out_.WholeRecordBytesBeforeFailure());
     if (sink_.stream->StoppedOnRequest()) {
       recordsDone_ = 0;
+      result_.writeCutShort = sink_.stream->BytesTaken() > out_.WholeRecordBytesBeforeFailure();
       return WriterStatus::GEN_CANCELLED;
     }
     readerLeft_ = sink_.stream->ReaderLeftAfterData();

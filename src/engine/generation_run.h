@@ -31,7 +31,11 @@ struct RunResult {
   std::string completedName;   // code page 932, Windows form, once completed (SettingsName only)
   std::string outputPath;      // the native path (UTF-8) once known; empty for standard output
   int64_t recordsWritten = 0;  // whole records in the file when Done or Cancelled
-                               // (0 when a stop cut a write short)
+                               // (0 when a stop ended a write, started or not)
+  // Cancelled only: a stop cut the last write short, because its reader took
+  // no more of it, so the output (a pipe, which cannot be cut back) may end
+  // inside a record.
+  bool writeCutShort = false;
 };
 
 class OutputOpener;
@@ -60,7 +64,7 @@ struct RunEnvironment {
   const DriveMap& drives;
   const OutputOpener* opener = nullptr;
   OutputTarget target = {};
-  int threads = 0;  // threads building records; 0 for one per core
+  int threads = 0;  // threads building records; 0 for one per usable processor
   // Only this part of the records is written; the checks are on the whole run.
   RunPart part = {};
   // The settings file being run (native path), which the output must never

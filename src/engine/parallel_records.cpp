@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <string>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "engine/byte_sink.h"
+#include "engine/chunk_clock.h"
 #include "model/gen_type.h"
+#include "platform/cpu_count.h"
 
 namespace rowsmith {
 namespace {
@@ -37,7 +40,12 @@ class AppendingSink final : public ByteSink {
   std::string* target = nullptr;
 };
 
+// A worker's builder reads the worker's own clock, set for each chunk.
 struct Worker {
+  explicit Worker(const RecordShape& run)
+      : clock(run.clock), shape{run.genType, run.columns, run.items, clock, run.values} {}
+  ChunkClock clock;
+  RecordShape shape;
   std::unique_ptr<RecordBuilder> builder;
   std::thread thread;
 };
@@ -62,12 +70,12 @@ class ChunkedRun {
 
   ~ChunkedRun() { StopWorkers(); }
 
-  // Prepares and starts up to `count` workers, the first with `builder`; false
+  // Prepares and starts up to `count` workers, the first being `first`; false
   // when none could start. The blocks are taken before any thread starts, so
   // that a lack of memory only means fewer workers; the other workers make
   // their builders on their own threads, side by side, and a worker whose
   // builder cannot be made leaves the chunks to the others.
-  bool StartWorkers(int count, std::unique_ptr<RecordBuilder> builder) {
+  bool StartWorkers(int count, std::unique_ptr<Worker> first) {
     for (int k = 0; k < count; ++k) {
       std::vector<std::unique_ptr<Slot>> slots(kChunksPerWorker);
       bool made = true;
@@ -76,9 +84,7 @@ class ChunkedRun {
         made = made && slot->out.Allocate(kSlotBytes);
       }
       if (!made) break;
-      auto worker = std::make_unique<Worker>();
-      if (k == 0) worker->builder = std::move(builder);
-      workers_.push_back(std::move(worker));
+      workers_.push_back(k == 0 ? std::move(first) : std::make_unique<Worker>(context_.shape));
       for (auto& slot : slots) slots_.push_back(std::move(slot));
     }
     for (auto& worker : workers_) {
@@ -128,7 +134,7 @@ class ChunkedRun {
   void Work(Worker& worker) {
     if (!worker.builder) {
       try {
-        worker.builder = MakeRecordBuilder(context_.shape);
+        worker.builder = MakeRecordBuilder(worker.shape);
       } catch (const std::bad_alloc&) {
         return;
       }
@@ -144,6 +150,10 @@ class ChunkedRun {
         });
         if (stopping_ || next_ >= chunks_) return;
         chunk = next_++;
+        // Chunks are taken in record order: each stands at its moment, never
+        // before the chunk before it, however late that one is built.
+        lastMoment_ = std::max(lastMoment_, context_.shape.clock.NowSeconds());
+        worker.clock.StandAt(lastMoment_);
       }
       Slot& slot = SlotOf(chunk);
       const int64_t first = context_.first + chunk * chunkRecords_;
@@ -209,6 +219,7 @@ class ChunkedRun {
   std::condition_variable chunkWritten_;  // for a worker's turn to write, and for Follow
   int64_t next_ = 0;                      // the next chunk to build
   int64_t written_ = 0;                   // chunks written
+  int64_t lastMoment_ = INT64_MIN;        // the clock of the chunk taken last
   bool writeFailed_ = false;
   bool writing_ = false;  // a worker writes the chunks that are ready
   bool stopping_ = false;
@@ -251,20 +262,27 @@ bool BuildsOnThreads(const RecordShape& shape) {
 WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   if (threads <= 1 || !BuildsOnThreads(context.shape)) return WriteRecords(context);
   // The builder that measures becomes the first worker's.
-  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(context.shape);
-  if (!builder) return WriteRecords(context);
-  const size_t recordBytes = MeasureLongestRecord(context, *builder);
+  auto first = std::make_unique<Worker>(context.shape);
+  first->clock.StandAt(context.shape.clock.NowSeconds());
+  first->builder = MakeRecordBuilder(first->shape);
+  if (!first->builder) return WriteRecords(context);
+  const size_t recordBytes = MeasureLongestRecord(context, *first->builder);
   if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
   const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
+  // A worker without a chunk to build would only take its memory.
+  const int64_t chunks = (context.RecordCount() + chunkRecords - 1) / chunkRecords;
+  if (chunks <= 1) return WriteRecords(context);
   ChunkedRun run(context, chunkRecords);
-  if (!run.StartWorkers(threads, std::move(builder))) return WriteRecords(context);
+  if (!run.StartWorkers(static_cast<int>(std::min<int64_t>(threads, chunks)), std::move(first))) {
+    return WriteRecords(context);
+  }
   WriterStatus status = run.Follow();
   if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;
   return status;
 }
 
 int DefaultThreadCount() {
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return UsableCpuCount();
 }
 
 }  // namespace rowsmith

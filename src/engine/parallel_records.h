@@ -11,12 +11,14 @@ namespace rowsmith {
 // writing while the caller reports. With one thread, for runs that gain nothing from more
 // (constant lines, which are never built one by one), for records too long to
 // hold a few at a time in memory, and when no thread can be had, it is
-// WriteRecords on the caller's thread. Progress and the cancel poll come after
+// WriteRecords on the caller's thread. No more workers start than there are
+// chunks to build. Progress and the cancel poll come after
 // every chunk (about a block of records); a failed write stops the run at the
 // chunk it happened in.
 WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads);
 
-// One per core.
+// One per processor this process may use (its affinity mask and its
+// cgroup's CPU quota).
 int DefaultThreadCount();
 
 }  // namespace rowsmith

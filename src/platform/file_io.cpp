@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/stop_request.h"
+#include "platform/stoppable_write.h"
 
 namespace rowsmith {
 namespace {
@@ -36,6 +38,8 @@ OutputFile::~OutputFile() {
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
+      nonBlocking_(other.nonBlocking_),
+      stopPatience_(other.stopPatience_),
       error_(other.error_),
       bytesTaken_(std::exchange(other.bytesTaken_, 0)) {}
 
@@ -43,6 +47,8 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
+    nonBlocking_ = other.nonBlocking_;
+    stopPatience_ = other.stopPatience_;
     error_ = other.error_;
     bytesTaken_ = std::exchange(other.bytesTaken_, 0);
   }
@@ -57,7 +63,9 @@ bool OutputFile::Failed() {
 bool OutputFile::OpenForWrite(const std::string& nativePath) {
   if (fd_ >= 0) Close();
   fd_ = OpenUninterrupted(nativePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
-  return fd_ >= 0 || Failed();
+  if (fd_ < 0) return Failed();
+  AvoidBlocking(true);
+  return true;
 }
 
 bool OutputFile::CreateNewForWrite(const std::string& nativePath) {
@@ -69,11 +77,37 @@ bool OutputFile::CreateNewForWrite(const std::string& nativePath) {
 bool OutputFile::OpenStandardOutput() {
   if (fd_ >= 0) Close();
   fd_ = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
-  return fd_ >= 0 || Failed();
+  if (fd_ < 0) return Failed();
+  AvoidBlocking(false);
+  return true;
+}
+
+void OutputFile::AvoidBlocking(bool descriptionIsOwn) {
+  nonBlocking_ = false;
+  struct stat st {};
+  // A regular file's writes never wait for long: they keep their plain path.
+  if (::fstat(fd_, &st) != 0 || S_ISREG(st.st_mode)) return;
+  if (descriptionIsOwn) {
+    const int flags = ::fcntl(fd_, F_GETFL);
+    nonBlocking_ = flags >= 0 && ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) == 0;
+    return;
+  }
+  // The flag on a shared description would reach the shell and every other
+  // process writing there: reopen the same pipe or terminal as our own.
+  const std::string ownPath = "/proc/self/fd/" + std::to_string(fd_);
+  const int own = ::open(ownPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (own < 0) return;  // a socket, or no /proc: writes block as they always did
+  ::close(std::exchange(fd_, own));
+  nonBlocking_ = true;
 }
 
 bool OutputFile::WriteAll(const void* data, size_t size) {
   if (fd_ < 0) return false;
+  if (nonBlocking_) {
+    return WriteUntilStopped(fd_, static_cast<const char*>(data), size, bytesTaken_,
+                             stopPatience_) ||
+           Failed();
+  }
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
     ssize_t n = Uninterrupted([&] { return ::write(fd_, p, size); });
@@ -99,7 +133,9 @@ void OutputFile::CutTo(uint64_t size) {
   if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
   if (static_cast<uint64_t>(st.st_size) <= size) return;
   // Nothing better can be done if this fails too: the write error is reported anyway.
-  (void)Uninterrupted([&] { return ::ftruncate(fd_, static_cast<off_t>(size)); });
+  if (Uninterrupted([&] { return ::ftruncate(fd_, static_cast<off_t>(size)); }) == 0) {
+    bytesTaken_ = size;
+  }
 }
 
 bool OutputFile::Sync() {

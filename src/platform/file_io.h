@@ -2,7 +2,10 @@
 // Low-level file access with the guarantees a run needs: a write either puts
 // every byte on its way to the file or reports an error, and closing can fail.
 // A call interrupted by a signal starts again unless a stop was requested
-// (platform/stop_request.h); then it fails with EINTR.
+// (platform/stop_request.h); then it fails with EINTR. Output that is not a
+// regular file (a pipe, a FIFO, a terminal) is written without blocking, so
+// that no write waits for its reader after a stop (platform/stoppable_write.h).
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,8 +35,14 @@ class OutputFile {
   // Repeats short writes until all bytes are written; false on an error, with
   // errno telling why.
   bool WriteAll(const void* data, size_t size);
-  // Bytes the system has taken so far, partial writes included.
+  // Bytes the system has taken so far, partial writes included, less what
+  // CutTo removed.
   uint64_t BytesTaken() const { return bytesTaken_; }
+
+  // How long a write that a stop caught half done waits for a reader that
+  // takes nothing before it gives up.
+  void SetStopPatience(std::chrono::milliseconds patience) { stopPatience_ = patience; }
+  static constexpr std::chrono::milliseconds kStopPatience{2000};
 
   // The errno of the last call that failed, 0 before any did.
   int Error() const { return error_; }
@@ -54,8 +63,12 @@ class OutputFile {
 
  private:
   bool Failed();  // records errno; always false
+  // Output that can block for long gets a description of its own without blocking.
+  void AvoidBlocking(bool descriptionIsOwn);
 
   int fd_ = -1;
+  bool nonBlocking_ = false;
+  std::chrono::milliseconds stopPatience_ = kStopPatience;
   int error_ = 0;
   uint64_t bytesTaken_ = 0;
 };

@@ -11,9 +11,17 @@ namespace rowsmith {
 // Async-signal-safe. Also sends `signalNumber` to the thread that is inside an
 // interruptible call, when that is another thread, so that its call is
 // interrupted too; the signal's handler must be installed without SA_RESTART.
+// Every request also wakes the waits on StopWakeFd.
 void RaiseStopRequest(int signalNumber);
 bool StopRequested();
+// A second request: give up even what the first let finish.
+bool StopRepeated();
 void ClearStopRequest();
+
+// A descriptor that becomes readable once a stop is requested (or, with
+// `repeated`, requested twice) and stays so until ClearStopRequest, for poll()
+// beside the descriptor waited on; -1 when the system gives none.
+int StopWakeFd(bool repeated);
 
 // While alive, the calling thread is the one a stop request interrupts. One
 // such call at a time in the process.

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -40,13 +41,22 @@ struct SignalCase {
 
 class BatchSignalTest : public BatchFixture {
  protected:
-  // Waits (not a timing assertion) until the command is inside `call`.
-  static void AwaitSystemCall(const BatchProcess& process, long call) {
+  // Waits (not a timing assertion) until the command is inside one of `calls`.
+  static void AwaitSystemCall(const BatchProcess& process, std::initializer_list<long> calls) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!process.InsideSystemCall(call)) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never inside system call " << call;
+    auto inside = [&] {
+      return std::any_of(calls.begin(), calls.end(),
+                         [&](long call) { return process.InsideSystemCall(call); });
+    };
+    while (!inside()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "never inside the system call";
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+  }
+
+  // A write to a pipe that does not drain waits in poll(), beside the stop's wake.
+  static void AwaitWaitingWrite(const BatchProcess& process) {
+    AwaitSystemCall(process, {SYS_poll, SYS_ppoll});
   }
 
   std::string Fifo(const std::string& name) {
@@ -92,7 +102,7 @@ TEST_F(BatchSignalTest, EachStopSignalKeepsWholeRecordsAndGivesItsStatus) {
 // An open of the output that waits for a reader (a FIFO) gives up on Ctrl-C.
 TEST_F(BatchSignalTest, CtrlCEndsAnOpenThatWaits) {
   BatchProcess process({"-y", LongRunSettings(Fifo("out.txt"))}, Work(), root_.string());
-  AwaitSystemCall(process, SYS_openat);
+  AwaitSystemCall(process, {SYS_openat});
   process.Interrupt();
   std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
   ASSERT_TRUE(result) << "the open was started again after Ctrl-C";
@@ -116,7 +126,8 @@ TEST_F(BatchSignalTest, ASettingsFifoIsRefusedWithoutWaiting) {
 }
 
 // A reader that holds the FIFO open but reads nothing: the write waits until
-// the signal, which ends the run as cancelled.
+// the signal, which ends the run as cancelled; the write it had begun cannot
+// be finished, and the report says that the output may end inside a record.
 TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
   for (SignalCase c : {SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}}) {
     SCOPED_TRACE(strsignal(c.signalNumber));
@@ -126,14 +137,51 @@ TEST_F(BatchSignalTest, AStopSignalEndsAWriteThatWaits) {
     int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     BatchProcess process({"-y", LongRunSettings(fifo)}, Work(), root_.string());
-    AwaitSystemCall(process, SYS_write);
+    AwaitWaitingWrite(process);
     process.Signal(c.signalNumber);
     std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
     ::close(reader);
     ASSERT_TRUE(result) << "the write was started again after the signal";
     EXPECT_EQ(result->exitStatus, c.exitStatus);
-    EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
+    EXPECT_TRUE(result->err.ends_with(
+        "rowsmith-batch: キャンセルしました。\n"
+        "rowsmith-batch: the output may end inside a record: the stop cut its "
+        "last write short\n"))
+        << result->err;
     EXPECT_EQ(result->err.find(msg::kWriteError), std::string::npos) << result->err;
+  }
+}
+
+// A reader that goes on reading after the signal gets the rest of the write
+// the stop caught half done, on one thread or several: the output ends with a
+// whole record, and the run is cancelled with nothing more to say.
+TEST_F(BatchSignalTest, AReaderThatGoesOnReadingGetsWholeRecords) {
+  constexpr size_t kRecordBytes = 102;
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    std::filesystem::remove_all(Work());
+    std::filesystem::create_directories(Work());
+    std::string fifo = Fifo("out.txt");
+    // Random text: built on threads, 100 characters and CR LF a line.
+    const std::string settings = SettingsFileOf(SetupOf("50000000", "100", fifo, 6));
+    BatchProcess process({"-y", "--threads", std::to_string(threads), settings}, Work(),
+                         root_.string());
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    AwaitWaitingWrite(process);  // the pipe is full: a write of a block is half done
+    process.Interrupt();
+    size_t total = 0;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
+      total += static_cast<size_t>(n);
+    }
+    ::close(reader);
+    std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->exitStatus, 130);
+    EXPECT_EQ(LastLine(result->err), "rowsmith-batch: キャンセルしました。");
+    EXPECT_GT(total, 0u);
+    EXPECT_EQ(total % kRecordBytes, 0u) << total << " bytes";
   }
 }
 
@@ -142,7 +190,7 @@ TEST_F(BatchSignalTest, AReaderThatGoesAwayIsAWriteError) {
   int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   ASSERT_GE(reader, 0);
   BatchProcess process({"-y", LongRunSettings(fifo)}, Work(), root_.string());
-  AwaitSystemCall(process, SYS_write);
+  AwaitWaitingWrite(process);
   ::close(reader);
   std::optional<testing::BatchResult> result = process.WaitFor(kNoHang);
   ASSERT_TRUE(result);

@@ -64,7 +64,7 @@ class GenerationRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  // `threads` 0 is one per core, as the window runs.
+  // `threads` 0 is one per usable processor, as the window runs.
   RunResult Run(const rowsmith::Setup& setup, RunHost& host, const OutputOpener* opener = nullptr,
                 OutputTarget target = {}, int threads = 0) {
     busy_ = 1;
@@ -459,6 +459,7 @@ class FaultyOpener final : public OutputOpener {
         if (size < opener.written.size()) opener.written.resize(size);
       }
       bool StoppedOnRequest() const override { return opener.faults_.stoppedOnRequest; }
+      uint64_t BytesTaken() const override { return opener.written.size(); }
       bool Close() override { return !opener.faults_.closeFails; }
       const FaultyOpener& opener;
     };
@@ -661,6 +662,7 @@ class PipeOpener final : public OutputOpener {
       }
       void CutTo(uint64_t) override {}
       bool StoppedOnRequest() const override { return false; }
+      uint64_t BytesTaken() const override { return opener.taken.size(); }
       bool Close() override { return true; }
       bool ReaderLeftAfterData() const override {
         return opener.taken.size() == opener.takes_ && opener.takes_ > 0;

@@ -1,9 +1,11 @@
 // Runs with records built on several threads: the same file and the same host
 // calls as one thread gives, whole records after a cancel.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -12,6 +14,7 @@
 
 #include "engine/generation_run.h"
 #include "engine_test_util.h"
+#include "model/data_type.h"
 #include "model/messages.h"
 #include "reference_writer.h"
 
@@ -214,6 +217,67 @@ TEST_F(ThreadedRunTest, ACancelLeavesTheFirstRecordsWhole) {
   EXPECT_EQ(host.messages, std::vector<std::string>{std::string(msg::kCancelled)});
   std::string file = Slurp(root_ / "cancel.txt");
   EXPECT_TRUE(file == testing::WriteToString(GEN_TEXT_RANDOM, result.recordsWritten, 10));
+}
+
+// A clock that goes back a second at every reading, as a clock set back does,
+// and as a thread building a later chunk sooner seems to.
+class BackwardClock final : public Clock {
+ public:
+  int64_t NowSeconds() const override { return next_.fetch_sub(1); }
+  LocalTime ToLocal(int64_t seconds) const override { return FixedClock(0).ToLocal(seconds); }
+
+ private:
+  mutable std::atomic<int64_t> next_{testing::kMarch5th2024};
+};
+
+TEST_F(ThreadedRunTest, TimesNeverRunBackwardsAlongTheFile) {
+  rowsmith::Setup setup = MakeSetup(GEN_CSV_EASY, 300000, 1, "");
+  setup.items = testing::Table({testing::Item(1, DT_DATETIME1)});
+  for (int threads : {1, 4}) {
+    setup.outputNameText = "times" + std::to_string(threads);
+    std::atomic<int32_t> busy{1};
+    DriveMap drives(root_.string());
+    BackwardClock clock;
+    RunEnvironment env{clock, drives};
+    env.threads = threads;
+    ScriptedHost host;
+    ASSERT_EQ(GenerateThreadProc(setup, busy, host, env).outcome, RunOutcome::Done);
+    std::istringstream lines(Slurp(root_ / (setup.outputNameText + ".csv")));
+    std::string line, previous;
+    int64_t records = 0, backwards = 0;
+    while (std::getline(lines, line)) {
+      if (line < previous) ++backwards;
+      previous = std::move(line);
+      ++records;
+    }
+    EXPECT_EQ(records, 300000) << threads;
+    EXPECT_EQ(backwards, 0) << threads << " threads";
+  }
+}
+
+// The bytes the main heap holds (memory the run's thread takes, slots included).
+int64_t HeapBytesInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<int64_t>(info.uordblks + info.hblkhd);
+}
+
+// Workers beyond the chunks would only take memory: two blocks each, made on
+// the run's thread before any starts.
+TEST_F(ThreadedRunTest, NoMoreWorkersStartThanThereAreChunks) {
+  class HeapWatchingHost final : public ScriptedHost {
+   public:
+    void SetProgressPos(int position) override {
+      mostHeapBytes = std::max(mostHeapBytes, HeapBytesInUse());
+      ScriptedHost::SetProgressPos(position);
+    }
+    int64_t mostHeapBytes = 0;
+  } host;
+  const int64_t before = HeapBytesInUse();
+  // 101-byte lines: three chunks of about a block, on 64 threads if they started.
+  const RunResult result = Run(MakeSetup(GEN_TEXT_RANDOM, 30000, 99, "three"), host, 64);
+  ASSERT_EQ(result.outcome, RunOutcome::Done);
+  // Three workers' slots and the run's block: about 9 MiB; 64 workers' would be 144 MiB.
+  EXPECT_LT(host.mostHeapBytes - before, int64_t{24} << 20);
 }
 
 }  // namespace
