@@ -13,15 +13,17 @@
 #include "platform/cp932.h"
 #include "platform/file_io.h"
 #include "platform/stop_request.h"
+#include "platform/visible_text.h"
 
 namespace rowsmith {
 namespace {
 
-// The fixed texts quote the name through their one "%s".
+// The fixed texts quote the name through their one "%s", its control
+// characters spelled out so that the name cannot rewrite the message.
 std::string WithName(std::string_view pattern, std::string_view utf8Name) {
   std::string text(pattern);
   size_t at = text.find("%s");
-  if (at != std::string::npos) text.replace(at, 2, utf8Name);
+  if (at != std::string::npos) text.replace(at, 2, VisibleControlChars(utf8Name));
   return text;
 }
 

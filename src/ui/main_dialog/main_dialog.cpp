@@ -27,6 +27,7 @@
 #include "ui/common/label_alignment.h"
 #include "ui/common/qt_prompt.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/single_row_focus.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_accessibility.h"
 #include "ui/main_dialog/control_ids.h"
@@ -222,6 +223,7 @@ void CROWSMITHDlg::ConnectHandlers() {
   // A Windows list view is one tab stop whose Delete key deletes; the
   // format and mode buttons are groups walked with the arrow keys.
   OnKeyPress(ItemList(), Qt::Key_Delete, [this] { OnDeleteItem(); });
+  KeepCurrentRowSelected(ItemList());
   connect(ItemList(), &QTableWidget::cellDoubleClicked, this,
           [this](int row, int /*column*/) { EditItemAt(row); });
   MakeArrowKeyGroup({Button(id::kFormatCsv), Button(id::kFormatText)});
