@@ -47,6 +47,7 @@ inline constexpr std::string_view kFiguresSeparator = "　";
 // Told next to a box that left out typed characters.
 inline constexpr std::string_view kCharactersRefused =
     "Shift_JIS（コードページ932）で表せない文字は入力できません。";
+inline constexpr std::string_view kDigitsOnly = "この欄には数字（0～9）だけを入力できます。";
 
 // File dialogs: their captions, then names and filters.
 inline constexpr std::string_view kSaveSettingsCaption = "設定内容の保存";
