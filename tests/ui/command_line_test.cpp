@@ -6,11 +6,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "rowsmith_version.h"
 #include "ui/app/application.h"
 #include "ui/app/window_command_line.h"
+#include "ui/common/when_exposed.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;
@@ -105,6 +107,7 @@ class CommandLineTest : public QObject {
   void OpensAFileAsTheMenuCommandDoes_data();
   void OpensAFileAsTheMenuCommandDoes();
   void ApplicationOpensItsFileOverTheShownWindow();
+  void WorkWaitsUntilTheWindowIsExposed();
   void HelpAndVersionNeedNoDisplay();
   void UsageErrorsEndWithStatusTwo();
 };
@@ -199,6 +202,8 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
   QString message;
   QString recordsWhenShown;
   bool windowWasVisible = false;
+  bool windowWasExposed = false;
+  bool boxOverWindow = false;
   QTimer watcher;
   connect(&watcher, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -209,6 +214,9 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
       auto* window = qobject_cast<CROWSMITHDlg*>(top);
       if (!window) continue;
       windowWasVisible = window->isVisible();
+      windowWasExposed = window->windowHandle()->isExposed();
+      boxOverWindow = box->parentWidget() == window &&
+                      window->frameGeometry().contains(box->frameGeometry().center());
       recordsWhenShown = qobject_cast<QLineEdit*>(window->Control(id::kRecordCount))->text();
       QTimer::singleShot(0, window, &QWidget::close);
     }
@@ -223,7 +231,35 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
   QCOMPARE(CROWSMITHApp(path.toStdString()).InitInstance(), 0);
   QCOMPARE(message, U("設定内容を開きました。"));
   QVERIFY(windowWasVisible);
+  QVERIFY(windowWasExposed);
+  QVERIFY(boxOverWindow);
   QCOMPARE(recordsWhenShown, QStringLiteral("250"));
+}
+
+// The start-up waits for the window to be on the screen before it opens the
+// file, whose message box is then centred over it.
+void CommandLineTest::WorkWaitsUntilTheWindowIsExposed() {
+  QWidget window;
+  int runs = 0;
+  bool exposedWhenRun = false;
+  WhenExposed(&window, [&] {
+    ++runs;
+    exposedWhenRun = window.windowHandle()->isExposed();
+  });
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 0);
+  window.show();
+  QTRY_COMPARE(runs, 1);
+  QVERIFY(exposedWhenRun);
+  window.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 1);
+  // A window already on the screen runs it from the event loop.
+  WhenExposed(&window, [&] { ++runs; });
+  QCOMPARE(runs, 1);
+  QTRY_COMPARE(runs, 2);
 }
 
 void CommandLineTest::HelpAndVersionNeedNoDisplay() {
