@@ -114,6 +114,7 @@ class RunTest : public QObject {
   void RefusedRunReturnsToIdle();
   void ProgressShowsPercentAndFiguresWhileRunning();
   void ANameWithoutAPathGoesUnderHome();
+  void ControlCharactersOfTheNameAreSpelledOutInMessages();
   void ExitAndClearAreRefusedDuringARun();
   void EditsDuringARunDoNotReachIt();
   void CancelLeavesWholeRecords();
@@ -244,6 +245,23 @@ void RunTest::ANameWithoutAPathGoesUnderHome() {
   QCOMPARE(prompt.Texts(), std::vector<std::string>{"【c:\\テスト出力.csv】を作成しました。"});
   QCOMPARE(ReadAll(home.filePath(U("テスト出力.csv"))),
            QByteArray("\"00000001.0001\"\r\n\"00000002.0001\"\r\n"));
+}
+
+// The messages show ESC and BEL in the name as escapes, so that they cannot
+// act on whoever reads them; the box and the file keep the real bytes.
+void RunTest::ControlCharactersOfTheNameAreSpelledOutInMessages() {
+  WindowFixture f;
+  f.Paste(id::kOutputName, QStringLiteral("out\x1b[2J\a.csv"));
+  RunToTheEnd(f);
+  f.prompt.answers.push_back(true);
+  RunToTheEnd(f);
+  QCOMPARE(f.prompt.Texts(),
+           (std::vector<std::string>{
+               "【c:\\out\\x1b[2J\\x07.csv】を作成しました。",
+               "【c:\\out\\x1b[2J\\x07.csv】がすでに存在します。\n\n上書きしますか？",
+               "【c:\\out\\x1b[2J\\x07.csv】を作成しました。"}));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("out\x1b[2J\a.csv"));
+  QVERIFY(QFile::exists(f.dir.filePath(QStringLiteral("out\x1b[2J\a.csv"))));
 }
 
 void RunTest::ExitAndClearAreRefusedDuringARun() {
