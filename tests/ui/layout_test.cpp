@@ -36,6 +36,7 @@ class LayoutTest : public QObject {
   void NoTextIsClipped();
   void WindowTitleMenuAndIcon();
   void ListAndFileNameTakeTheRoomOfALargerWindow();
+  void OnlyControlsTakeTheTabFocus();
   void ItemListColumns();
   void LabelsShareTheLineOfTheirControls();
   void AccessibleNamesFollowTheLabels();
@@ -233,6 +234,24 @@ void LayoutTest::ListAndFileNameTakeTheRoomOfALargerWindow() {
   auto* scroller = f.window->findChild<QScrollArea*>(QStringLiteral("clientScroller"));
   QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
   QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+}
+
+// The scrolling round the controls is no stop of its own: Tab goes from
+// control to control as before.
+void LayoutTest::OnlyControlsTakeTheTabFocus() {
+  WindowFixture f;
+  QList<QWidget*> controls;
+  for (QWidget* child : f.window->findChildren<QWidget*>(QStringLiteral("client"))) {
+    controls += child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  QVERIFY(!controls.isEmpty());
+  for (QWidget* widget : f.window->findChildren<QWidget*>()) {
+    if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(f.window.get())) continue;
+    bool inControl = false;
+    for (QWidget* control : controls)
+      inControl = inControl || control->isAncestorOf(widget) || control == widget;
+    QVERIFY2(inControl, widget->metaObject()->className());
+  }
 }
 
 namespace {

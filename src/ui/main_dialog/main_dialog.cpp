@@ -164,6 +164,7 @@ void CROWSMITHDlg::BuildWindow() {
   scroller->setObjectName(QStringLiteral("clientScroller"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // not a stop of its own: Tab walks its controls
   auto* client = new QWidget;
   client->setObjectName(QStringLiteral("client"));
 

@@ -161,6 +161,7 @@ void PreviewWindow::BuildWindow() {
   auto* scroller = new QScrollArea(this);
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);  // not a stop of its own: Tab walks its controls
   scroller->setWidget(content);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
