@@ -1,6 +1,7 @@
-// The main window and the preview on the screen they are given (ctest runs
+// The main window, the preview and the dialogs on the screen they are given (ctest runs
 // this on small virtual screens at several scales): each lies inside the
 // screen's available area, and every control can be scrolled into sight there.
+#include <QDialog>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include "ui/item_dialog/item_dialog.h"
+#include "ui/output_options/output_options_dialog.h"
 #include "ui/preview/preview_window.h"
 #include "window_fixture.h"
 
@@ -65,6 +68,7 @@ class ScreenFitTest : public QObject {
  private slots:
   void MainWindowFitsAndEveryControlIsReachable();
   void PreviewFitsAndEveryControlIsReachable();
+  void DialogsFitAndEveryControlIsReachable();
 };
 
 void ScreenFitTest::MainWindowFitsAndEveryControlIsReachable() {
@@ -97,6 +101,31 @@ void ScreenFitTest::PreviewFitsAndEveryControlIsReachable() {
   auto* scroller = preview->findChild<QScrollArea*>();
   QVERIFY(scroller);
   CheckEveryControlReachable(scroller, scroller->widget());
+}
+
+// 項目の詳細 and 出力オプション, sized to their content, take what the screen
+// has and scroll the rest.
+void ScreenFitTest::DialogsFitAndEveryControlIsReachable() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);
+  f.AddItem(QStringLiteral("1"), 0);
+  f.List()->selectRow(0);
+  for (const bool itemDialog : {true, false}) {
+    if (itemDialog) {
+      f.window->OnEditItem();
+    } else {
+      f.window->OnOutputOptions();
+    }
+    QDialog* dialog = itemDialog ? static_cast<QDialog*>(f.ShownDialog<ItemDialog>())
+                                 : f.ShownDialog<OutputOptionsDialog>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTRY_VERIFY(AvailableArea(dialog).contains(dialog->frameGeometry()));
+    auto* scroller = dialog->findChild<QScrollArea*>();
+    QVERIFY(scroller);
+    CheckEveryControlReachable(scroller, scroller->widget());
+    dialog->reject();
+  }
 }
 
 QTEST_MAIN(ScreenFitTest)

@@ -1,6 +1,7 @@
 #include "ui/common/screen_fit.h"
 
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +23,15 @@ QSize SizeWithinScreen(const QWidget* window, QSize wanted) {
   const QSize room = window->screen()->availableGeometry().size() -
                      QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
   return wanted.boundedTo(room);
+}
+
+QSize SizeToShow(const QWidget* window, QSize content) {
+  const QSize fits = SizeWithinScreen(window, content);
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  QSize wanted = content;
+  if (fits.height() < content.height()) wanted.rwidth() += bar;
+  if (fits.width() < content.width()) wanted.rheight() += bar;
+  return wanted;
 }
 
 void FitWithinScreen(QWidget* window, QSize wanted) {

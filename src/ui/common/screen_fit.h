@@ -12,6 +12,11 @@ namespace rowsmith {
 // available area of the screen `window` is on.
 QSize SizeWithinScreen(const QWidget* window, QSize wanted);
 
+// The size that shows all of `content` (a scroll area's widget that fills
+// `window`), or as much as fits: where one side must scroll, its scroll bar
+// takes room from the other.
+QSize SizeToShow(const QWidget* window, QSize content);
+
 // Resizes `window` to SizeWithinScreen(wanted) and moves it, where needed,
 // so that it lies inside that area.
 void FitWithinScreen(QWidget* window, QSize wanted);

@@ -29,8 +29,10 @@
 #include "ui/common/qt_prompt.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/screen_fit.h"
+#include "ui/common/scrolling_content.h"
 #include "ui/common/single_row_focus.h"
 #include "ui/common/text_box_input.h"
+#include "ui/common/when_exposed.h"
 #include "ui/common/window_accessibility.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
@@ -160,11 +162,8 @@ void CROWSMITHDlg::BuildWindow() {
   layout->setMenuBar(menuBar);
   // Below the template's size (a small screen, a large scale) the controls
   // scroll rather than fall off the screen.
-  auto* scroller = new QScrollArea(this);
+  QScrollArea* scroller = PlainScrollArea(this);
   scroller->setObjectName(QStringLiteral("clientScroller"));
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setFocusPolicy(Qt::NoFocus);  // not a stop of its own: Tab walks its controls
   auto* client = new QWidget;
   client->setObjectName(QStringLiteral("client"));
 
@@ -177,24 +176,17 @@ void CROWSMITHDlg::BuildWindow() {
   layout->addWidget(scroller);
   templateSize_ = QSize(std::max(client->width(), menuBar->sizeHint().width()),
                         client->height() + menuBar->sizeHint().height());
-  FitWithinScreen(this, WantedSize());
-}
-
-QSize CROWSMITHDlg::WantedSize() const {
-  // Where one side must scroll, its scroll bar takes room from the other.
-  const QSize fits = SizeWithinScreen(this, templateSize_);
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  QSize wanted = templateSize_;
-  if (fits.height() < templateSize_.height()) wanted.rwidth() += bar;
-  if (fits.width() < templateSize_.width()) wanted.rheight() += bar;
-  return wanted;
+  FitWithinScreen(this, SizeToShow(this, templateSize_));
 }
 
 void CROWSMITHDlg::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  // The screen, and on some systems the frame, are known once it is shown.
-  if (!fittedOnShow_) FitWithinScreen(this, WantedSize());
+  if (fittedOnShow_) return;
   fittedOnShow_ = true;
+  // The screen is known once it is shown, the window system's frame once it
+  // is on the screen.
+  FitWithinScreen(this, SizeToShow(this, templateSize_));
+  WhenExposed(this, [this] { FitWithinScreen(this, size()); });
 }
 
 void CROWSMITHDlg::SetUpInputs() {

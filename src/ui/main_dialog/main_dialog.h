@@ -115,8 +115,6 @@ class CROWSMITHDlg final : public QWidget {
 
  private:
   void BuildWindow();
-  // The size that shows the whole template, or as much as fits the screen.
-  QSize WantedSize() const;
   void ConnectHandlers();
   void SetUpInputs();
   void SetUpItemList();

@@ -20,6 +20,8 @@
 #include "platform/clock.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/screen_fit.h"
+#include "ui/common/scrolling_content.h"
+#include "ui/common/when_exposed.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
@@ -158,10 +160,7 @@ void PreviewWindow::BuildWindow() {
   layout->addWidget(status_);
   layout->addWidget(view_, 1);
   // On a screen too small for even its smallest size, the window scrolls.
-  auto* scroller = new QScrollArea(this);
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setFocusPolicy(Qt::NoFocus);  // not a stop of its own: Tab walks its controls
+  QScrollArea* scroller = PlainScrollArea(this);
   scroller->setWidget(content);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -180,6 +179,7 @@ const PreviewTable& PreviewWindow::Shown() const {
 void PreviewWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   FitWithinScreen(this, size());
+  WhenExposed(this, [this] { FitWithinScreen(this, size()); });  // now with its frame
   RequestRefresh();
 }
 
