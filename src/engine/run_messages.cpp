@@ -5,6 +5,7 @@
 
 #include "model/messages.h"
 #include "platform/file_io.h"
+#include "platform/visible_text.h"
 
 namespace rowsmith {
 
@@ -14,14 +15,16 @@ std::string WithNames(std::string_view pattern, std::initializer_list<std::strin
   for (std::string_view name : names) {
     const size_t at = text.find("%s", from);
     if (at == std::string::npos) break;
-    text.replace(at, 2, name);
-    from = at + name.size();  // a name holding "%s" stays as it is
+    // Control characters are spelled out, so that a name cannot rewrite the message.
+    const std::string shown = VisibleControlChars(name);
+    text.replace(at, 2, shown);
+    from = at + shown.size();  // a name holding "%s" stays as it is
   }
   return text;
 }
 
 std::string FailureDetail(std::string_view name, int error) {
-  std::string detail(name);
+  std::string detail = VisibleControlChars(name);
   if (error != 0) detail += std::string(": ") + std::strerror(error);
   return detail;
 }

@@ -8,11 +8,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "rowsmith_version.h"
 #include "ui/app/application.h"
 #include "ui/app/window_command_line.h"
+#include "ui/common/when_exposed.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;
@@ -108,6 +110,7 @@ class CommandLineTest : public QObject {
   void OpensAFileAsTheMenuCommandDoes();
   void ApplicationOpensItsFileOverTheShownWindow_data();
   void ApplicationOpensItsFileOverTheShownWindow();
+  void WorkWaitsUntilTheWindowIsExposed();
   void HelpAndVersionNeedNoDisplay();
   void UsageErrorsEndWithStatusTwo();
 };
@@ -219,6 +222,8 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
   QString shown;
   QString recordsWhenShown;
   bool windowWasVisible = false;
+  bool windowWasExposed = false;
+  bool boxOverWindow = false;
   QTimer watcher;
   connect(&watcher, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -229,6 +234,9 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
       auto* window = qobject_cast<CROWSMITHDlg*>(top);
       if (!window) continue;
       windowWasVisible = window->isVisible();
+      windowWasExposed = window->windowHandle()->isExposed();
+      boxOverWindow = box->parentWidget() == window &&
+                      window->frameGeometry().contains(box->frameGeometry().center());
       recordsWhenShown = qobject_cast<QLineEdit*>(window->Control(id::kRecordCount))->text();
       QTimer::singleShot(0, window, &QWidget::close);
     }
@@ -243,7 +251,35 @@ void CommandLineTest::ApplicationOpensItsFileOverTheShownWindow() {
   QCOMPARE(CROWSMITHApp(path.toStdString()).InitInstance(), 0);
   QCOMPARE(shown, message);
   QVERIFY(windowWasVisible);
+  QVERIFY(windowWasExposed);
+  QVERIFY(boxOverWindow);
   QCOMPARE(recordsWhenShown, records);
+}
+
+// The start-up waits for the window to be on the screen before it opens the
+// file, whose message box is then centred over it.
+void CommandLineTest::WorkWaitsUntilTheWindowIsExposed() {
+  QWidget window;
+  int runs = 0;
+  bool exposedWhenRun = false;
+  WhenExposed(&window, [&] {
+    ++runs;
+    exposedWhenRun = window.windowHandle()->isExposed();
+  });
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 0);
+  window.show();
+  QTRY_COMPARE(runs, 1);
+  QVERIFY(exposedWhenRun);
+  window.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  QCOMPARE(runs, 1);
+  // A window already on the screen runs it from the event loop.
+  WhenExposed(&window, [&] { ++runs; });
+  QCOMPARE(runs, 1);
+  QTRY_COMPARE(runs, 2);
 }
 
 void CommandLineTest::HelpAndVersionNeedNoDisplay() {

@@ -29,6 +29,7 @@ class EstimateTest : public QObject {
   void WarningOnTheDigitThatCrossesTheLimit();
   void PastedNegativeCountsUseSignedArithmetic();
   void CountBoxesTakeTypedDigitsOnly();
+  void FullWidthDigitsEnterAsDigits();
   void PastedTextReachesTheConversion();
   void LengthLimitsOfTheBoxes();
   void ItemNumberListFollowsTheItemCount();
@@ -170,6 +171,37 @@ void EstimateTest::CountBoxesTakeTypedDigitsOnly() {
   // The other boxes take any text.
   f.Type(id::kOutputName, QStringLiteral("a-b.csv"));
   QCOMPARE(f.Text(id::kOutputName), QStringLiteral("a-b.csv"));
+}
+
+// A Japanese input method in full-width mode types ０-９; they enter as 0-9,
+// whether committed or sent as key presses. Other characters are refused with
+// a word next to the box.
+void EstimateTest::FullWidthDigitsEnterAsDigits() {
+  WindowFixture f;
+  f.Click(id::kModeCsvOptions);
+  const QString digitsOnly = U("この欄には数字（0～9）だけを入力できます。");
+  f.Type(id::kRecordCount, U("１２３"));
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("123"));
+  QCOMPARE(f.window->Settings().nRecordCount, 123);
+  QVERIFY(QToolTip::text().isEmpty());
+  QTest::sendKeyEvent(QTest::Click, f.Edit(id::kRecordCount), Qt::Key_unknown, U("４"),
+                      Qt::NoModifier);
+  QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("1234"));
+  for (int box : {id::kItemCount, id::kDataLen, id::kInitValue, id::kIncrement}) {
+    f.Type(box, U("９"));
+    QCOMPARE(f.Text(box), QStringLiteral("9"));
+  }
+  // A commit that is not all digits enters nothing and is told.
+  QLineEdit* items = f.Edit(id::kItemCount);
+  WindowFixture::TypeText(items, U("１二"));
+  QCOMPARE(f.Text(id::kItemCount), QStringLiteral("91"));
+  QCOMPARE(QToolTip::text(), digitsOnly);
+  QToolTip::hideText();
+  QTRY_VERIFY(QToolTip::text().isEmpty());
+  QTest::keyClick(items, Qt::Key_X);
+  QCOMPARE(f.Text(id::kItemCount), QStringLiteral("91"));
+  QCOMPARE(QToolTip::text(), digitsOnly);
+  QVERIFY(f.prompt.events.empty());
 }
 
 void EstimateTest::PastedTextReachesTheConversion() {

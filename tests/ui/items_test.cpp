@@ -1,16 +1,21 @@
 // The item editor: adding with each refusal, the list's rows and hidden
 // columns, deleting, and which row is selected and visible afterwards.
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QtTest>
 
 #include "model/data_type.h"
+#include "model/type_catalogue.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;
 using namespace rowsmith::testing;
 
 namespace {
+
+// How the list came to hold its three rows.
+enum class MadeBy { Editor, ClickAndEditor, ItemDialog, OpenedFile };
 
 const std::string kBelowOne = "項目番号は1以上の値を設定して下さい。";
 const std::string kInUse = "指定した項目番号はすでに設定済みです。";
@@ -32,6 +37,8 @@ struct EditorFixture : WindowFixture {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(MadeBy)
+
 class ItemsTest : public QObject {
   Q_OBJECT
 
@@ -50,6 +57,9 @@ class ItemsTest : public QObject {
   void DeleteWithoutSelectionIsRefused();
   void ListIsOneTabStopWalkedWithTheArrows();
   void NewLastRowIsScrolledIntoView();
+  void CurrentRowIsTheSelectedRow_data();
+  void CurrentRowIsTheSelectedRow();
+  void ControlCharactersAreShownSpelledOut();
 };
 
 void ItemsTest::ItemNumbersBelowOneAreRefused_data() {
@@ -274,6 +284,78 @@ void ItemsTest::NewLastRowIsScrolledIntoView() {
   f.Click(id::kDeleteItem);
   QCOMPARE(f.SelectedRow(), 4);
   QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(4, 0))));
+}
+
+void ItemsTest::CurrentRowIsTheSelectedRow_data() {
+  QTest::addColumn<MadeBy>("madeBy");
+  QTest::addColumn<int>("rowOnEntry");
+  QTest::newRow("row 3 added by 設定") << MadeBy::Editor << 2;
+  QTest::newRow("row 3 added by 設定 after a click on row 1") << MadeBy::ClickAndEditor << 2;
+  QTest::newRow("row 3 added through the item dialog") << MadeBy::ItemDialog << 2;
+  QTest::newRow("three rows opened from a file") << MadeBy::OpenedFile << 0;
+}
+
+// The keyboard goes on from the highlighted row: Tab into the list, Up or
+// Down, and Delete removes the row the keys moved to.
+void ItemsTest::CurrentRowIsTheSelectedRow() {
+  QFETCH(MadeBy, madeBy);
+  QFETCH(int, rowOnEntry);
+  EditorFixture f;
+  f.window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+  QTableWidget* list = f.List();
+  if (madeBy == MadeBy::OpenedFile) {
+    const QString path = f.dir.filePath("three.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[ROWSMITH_DEFINE_FILE2]\r\n1\r\n3\r\n\r\n2\r\n");
+    for (const char* n : {"1", "2", "3"})
+      file.write(QByteArray(n) + "\r\n3\r\n\r\n\r\n0\r\n0\r\n0\r\n");
+    file.close();
+    f.prompt.files.push_back(path.toStdString());
+    f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  } else {
+    f.AddItem(QStringLiteral("1"), kPhone);
+    f.AddItem(QStringLiteral("2"), kPhone);
+    if (madeBy == MadeBy::ClickAndEditor) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualRect(list->model()->index(0, 0)).center());
+    }
+    f.TypeItemNo(QStringLiteral("3"));
+    f.ChooseTypeCode(madeBy == MadeBy::ItemDialog ? int(DT_INTEGER) : int(DT_PHONE));
+    f.Button(id::kSetItem)->setFocus();
+    WindowFixture::Press(Qt::Key_Space);
+    if (auto* dialog = f.ShownDialog<QDialog>()) {
+      WindowFixture::Activate(dialog);
+      WindowFixture::Press(Qt::Key_Return);
+      WindowFixture::Activate(f.window.get());
+    }
+  }
+  QCOMPARE(f.window->Items().Count(), 3);
+  f.Button(id::kSetItem)->setFocus();
+  WindowFixture::Press(Qt::Key_Tab);
+  QTRY_VERIFY(list->hasFocus());
+  QCOMPARE(f.SelectedRow(), rowOnEntry);
+  QCOMPARE(list->currentIndex().row(), rowOnEntry);
+  WindowFixture::Press(rowOnEntry == 0 ? Qt::Key_Down : Qt::Key_Up);
+  QCOMPARE(f.SelectedRow(), 1);
+  QCOMPARE(list->currentIndex().row(), 1);
+  WindowFixture::Press(Qt::Key_Delete);
+  QCOMPARE(f.Cell(0, 0), QStringLiteral("1"));
+  QCOMPARE(f.Cell(1, 0), QStringLiteral("3"));
+  QCOMPARE(f.SelectedRow(), 0);
+  QCOMPARE(list->currentIndex().row(), 0);
+}
+
+// An item's text with ESC, BEL or CR is listed with them spelled out, and the
+// item keeps the real bytes.
+void ItemsTest::ControlCharactersAreShownSpelledOut() {
+  EditorFixture f;
+  f.ChooseType(kString);
+  f.Paste(id::kString, QStringLiteral("a\x1b[2Jb\a\r"));
+  f.AddItem(QStringLiteral("1"), kString);
+  QCOMPARE(f.Cell(0, 3), QStringLiteral("a\\x1b[2Jb\\x07\\r"));
+  QCOMPARE(f.window->Items().At(0).szText, std::string("a\x1b[2Jb\a\r"));
 }
 
 QTEST_MAIN(ItemsTest)

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <cstdlib>
 
@@ -33,6 +35,8 @@ class LayoutTest : public QObject {
   void ControlsArePlacedByDialogUnits();
   void NoTextIsClipped();
   void WindowTitleMenuAndIcon();
+  void ListAndFileNameTakeTheRoomOfALargerWindow();
+  void OnlyControlsTakeTheTabFocus();
   void ItemListColumns();
   void LabelsShareTheLineOfTheirControls();
   void AccessibleNamesFollowTheLabels();
@@ -165,8 +169,9 @@ void LayoutTest::WindowTitleMenuAndIcon() {
   WindowFixture f;
   QCOMPARE(f.window->windowTitle(), U("ロウスミス"));
   QVERIFY(!f.window->windowIcon().isNull());
-  QVERIFY(!(f.window->windowFlags() & Qt::WindowMaximizeButtonHint));
-  QCOMPARE(f.window->minimumSize(), f.window->maximumSize());  // fixed size
+  QVERIFY(f.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  QVERIFY(f.window->maximumSize().width() > f.window->width());
+  QVERIFY(f.window->maximumSize().height() > f.window->height());
   QCOMPARE(f.window->font().pointSize(), 9);
 
   const QMenuBar* bar = f.window->findChild<QMenuBar*>();
@@ -181,6 +186,72 @@ void LayoutTest::WindowTitleMenuAndIcon() {
   QCOMPARE(f.window->MenuCommand(id::kMenuPreview)->text(), U("プレビュー(&P)"));
   QCOMPARE(f.window->MenuCommand(id::kMenuEditItem)->text(), U("項目の変更(&M)…"));
   QCOMPARE(f.window->MenuCommand(id::kMenuOutputOptions)->text(), U("出力オプション(&T)…"));
+}
+
+// A larger window gives its room to the item list (and the frame round it) and
+// to the file name; the row below the list moves down, 参照 moves right, and
+// every other control keeps its place. Smaller than the template, it scrolls.
+void LayoutTest::ListAndFileNameTakeTheRoomOfALargerWindow() {
+  WindowFixture f;
+  const QSize grow(120, 90);
+  QWidget* client = f.window->findChild<QWidget*>(QStringLiteral("client"));
+  QVERIFY(client);
+  const QSize templateSize = client->size();
+  QHash<QWidget*, QRect> before;
+  for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    before.insert(child, child->geometry());
+  }
+  f.window->resize(f.window->size() + grow);
+  QTRY_COMPARE(client->size(), templateSize + grow);
+  auto moved = [&](int id, QPoint by, QSize grown) {
+    QWidget* control = f.window->Control(id);
+    return before.take(control).translated(by).adjusted(0, 0, grown.width(), grown.height());
+  };
+  QCOMPARE(f.window->Control(id::kItemList)->geometry(), moved(id::kItemList, {}, grow));
+  QCOMPARE(f.window->Control(id::kOutputName)->geometry(),
+           moved(id::kOutputName, {}, {grow.width(), 0}));
+  QCOMPARE(f.window->Control(id::kBrowse)->geometry(),
+           moved(id::kBrowse, {grow.width(), 0}, QSize(0, 0)));
+  for (int id : {id::kGenerate, id::kClear, id::kExit, id::kProgress}) {
+    QCOMPARE(f.window->Control(id)->geometry(), moved(id, {0, grow.height()}, QSize(0, 0)));
+  }
+  const QRect listFrame = f.window->Control(id::kItemList)->geometry();
+  int frames = 0;
+  for (auto it = before.cbegin(); it != before.cend(); ++it) {
+    if (qobject_cast<QGroupBox*>(it.key()) && it.key()->geometry().contains(listFrame)) {
+      QCOMPARE(it.key()->size(), it.value().size() + grow);
+      ++frames;
+    } else {
+      QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
+    }
+  }
+  QCOMPARE(frames, 1);
+
+  // Below the template's size the controls keep it, and the window scrolls.
+  f.window->resize(f.window->size() / 2);
+  QTRY_VERIFY(f.window->height() < templateSize.height());
+  QCOMPARE(client->size(), templateSize);
+  auto* scroller = f.window->findChild<QScrollArea*>(QStringLiteral("clientScroller"));
+  QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+  QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+}
+
+// The scrolling round the controls is no stop of its own: Tab goes from
+// control to control as before.
+void LayoutTest::OnlyControlsTakeTheTabFocus() {
+  WindowFixture f;
+  QList<QWidget*> controls;
+  for (QWidget* child : f.window->findChildren<QWidget*>(QStringLiteral("client"))) {
+    controls += child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  QVERIFY(!controls.isEmpty());
+  for (QWidget* widget : f.window->findChildren<QWidget*>()) {
+    if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(f.window.get())) continue;
+    bool inControl = false;
+    for (QWidget* control : controls)
+      inControl = inControl || control->isAncestorOf(widget) || control == widget;
+    QVERIFY2(inControl, widget->metaObject()->className());
+  }
 }
 
 namespace {

@@ -117,6 +117,7 @@ class RunTest : public QObject {
   void FailuresShowThePathAndTheReasonUnderTheMessage();
   void ProgressShowsPercentAndFiguresWhileRunning();
   void ANameWithoutAPathGoesUnderHome();
+  void ControlCharactersOfTheNameAreSpelledOutInMessages();
   void ExitAndClearAreRefusedDuringARun();
   void EditsDuringARunDoNotReachIt();
   void CancelLeavesWholeRecords();
@@ -286,6 +287,24 @@ void RunTest::ANameWithoutAPathGoesUnderHome() {
                                     "】を作成しました。"});
   QCOMPARE(ReadAll(home.filePath(U("テスト出力.csv"))),
            QByteArray("\"00000001.0001\"\r\n\"00000002.0001\"\r\n"));
+}
+
+// The messages show ESC and BEL in the name as escapes, so that they cannot
+// act on whoever reads them; the box and the file keep the real bytes.
+void RunTest::ControlCharactersOfTheNameAreSpelledOutInMessages() {
+  WindowFixture f;
+  f.Paste(id::kOutputName, QStringLiteral("out\x1b[2J\a.csv"));
+  RunToTheEnd(f);
+  f.prompt.answers.push_back(true);
+  RunToTheEnd(f);
+  const std::string shown =
+      f.dir.filePath(QStringLiteral("out")).toStdString() + "\\x1b[2J\\x07.csv";
+  QCOMPARE(f.prompt.Texts(),
+           (std::vector<std::string>{"【" + shown + "】を作成しました。",
+                                     "【" + shown + "】がすでに存在します。\n\n上書きしますか？",
+                                     "【" + shown + "】を作成しました。"}));
+  QCOMPARE(f.Text(id::kOutputName), QStringLiteral("out\x1b[2J\a.csv"));
+  QVERIFY(QFile::exists(f.dir.filePath(QStringLiteral("out\x1b[2J\a.csv"))));
 }
 
 void RunTest::ExitAndClearAreRefusedDuringARun() {

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QFile>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "model/gen_type.h"
 #include "window_fixture.h"
@@ -56,6 +59,8 @@ class SettingsTest : public QObject {
   void SaveDialogSpec();
   void DialogsStartWhereTheUserWas();
   void CancelledDialogsChangeNothing();
+  void NameThatIsNotUtf8IsSavedByItsBytes();
+  void NameTheDialogChangedIsRefused();
   void PreviousVersionFileIsConverted();
   void HeaderlessFileOpensOnlyWhenConfirmed();
   void UnknownGenTypeKeepsTheMode();
@@ -173,6 +178,7 @@ void SettingsTest::DialogsStartWhereTheUserWas() {
   QCOMPARE(specs.size(), size_t{5});
   QCOMPARE(specs[0].defaultName, std::string("ROWSMITH.ini"));
   QCOMPARE(specs[1].defaultName, saved);   // after saving
+  QCOMPARE(specs[2].defaultName, saved);   // Open too starts with the file just saved
   QCOMPARE(specs[3].defaultName, opened);  // after opening
   QCOMPARE(specs[4].caption, std::string("出力ファイルの選択"));
 
@@ -205,6 +211,91 @@ void SettingsTest::CancelledDialogsChangeNothing() {
   QVERIFY(f.prompt.events.empty());
   QCOMPARE(f.window->TakeSnapshot(), before);
   QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+namespace {
+
+// A native path in the fixture's folder, by its bytes.
+std::string BytePath(const WindowFixture& f, std::string_view name) {
+  return (std::filesystem::path(f.dir.path().toStdString()) / name).native();
+}
+
+// What a file dialog gives back for `nativePath`: its name as the dialog showed it.
+std::string AsDialogGivesIt(const std::string& nativePath) {
+  return QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(nativePath))).toStdString();
+}
+
+std::string ReadBytes(const std::string& nativePath) {
+  std::ifstream in(nativePath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::set<std::string> IniFiles(const WindowFixture& f) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(f.dir.path().toStdString())) {
+    if (entry.path().extension() == ".ini") names.insert(entry.path().filename().native());
+  }
+  return names;
+}
+
+}  // namespace
+
+// A settings file named on the command line by bytes that are not UTF-8 is
+// saved under those bytes, though the dialogs show them as "�"; and Open,
+// proposing it, opens it again.
+void SettingsTest::NameThatIsNotUtf8IsSavedByItsBytes() {
+  WindowFixture f;
+  const std::string bad = BytePath(f, "bad\xff.ini");
+  f.Type(id::kRecordCount, QStringLiteral("3"));
+  f.prompt.files.push_back(bad);
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QVERIFY(ReadBytes(bad).find("\r\n3\r\n") != std::string::npos);
+
+  WindowFixture g;
+  const std::string opened = BytePath(g, "bad\xff.ini");
+  std::filesystem::copy_file(bad, opened);
+  g.window->OpenSettingsFrom(opened);
+  QCOMPARE(g.Text(id::kRecordCount), QStringLiteral("3"));
+  g.Type(id::kRecordCount, QStringLiteral("7"));
+  g.prompt.files.push_back(AsDialogGivesIt(opened));
+  g.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QCOMPARE(g.prompt.fileDialogs.back().defaultName, opened);
+  QCOMPARE(g.prompt.Texts().back(), std::string("設定内容を保存しました。"));
+  QVERIFY(ReadBytes(opened).find("\r\n7\r\n") != std::string::npos);
+  QCOMPARE(IniFiles(g), std::set<std::string>{"bad\xff.ini"});
+
+  g.Type(id::kRecordCount, QStringLiteral("9"));
+  g.prompt.files.push_back(AsDialogGivesIt(opened));
+  g.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  QCOMPARE(g.prompt.fileDialogs.back().defaultName, opened);
+  QCOMPARE(g.prompt.Texts().back(), kOpened);
+  QCOMPARE(g.Text(id::kRecordCount), QStringLiteral("7"));
+}
+
+// A name the dialog changed (any other file whose bytes are not UTF-8) is
+// neither opened nor written to; the window says why.
+void SettingsTest::NameTheDialogChangedIsRefused() {
+  WindowFixture f;
+  const std::string other = BytePath(f, "other\xfe.ini");
+  std::ofstream(other, std::ios::binary) << "[ROWSMITH_DEFINE_FILE2]\r\n5\r\n1\r\n\r\n2\r\n";
+  const Setup before = f.window->TakeSnapshot();
+  f.prompt.files.push_back(AsDialogGivesIt(other));
+  f.window->MenuCommand(id::kMenuOpenSettings)->trigger();
+  f.prompt.files.push_back(AsDialogGivesIt(BytePath(f, "new\xfd.ini")));
+  f.window->MenuCommand(id::kMenuSaveSettings)->trigger();
+  QCOMPARE(f.prompt.events.size(), size_t{2});
+  const std::string shownOther = f.dir.path().toStdString() + "/other\uFFFD.ini";
+  QCOMPARE(f.prompt.events[0].text,
+           "選択したファイルの名前には UTF-8 として読めない文字が含まれているため、"
+           "ファイルの選択画面からは開けません。\n\n【" +
+               shownOther +
+               "】\n\nこのファイルは、起動するときにコマンドラインで指定すると開けます。");
+  QVERIFY(f.prompt.events[1].text.find(
+              "ファイルの選択画面からは保存できません。何も書き込んでいません。") !=
+          std::string::npos);
+  QVERIFY(f.prompt.events[1].text.find("new\uFFFD.ini") != std::string::npos);
+  QCOMPARE(f.window->TakeSnapshot(), before);
+  QCOMPARE(IniFiles(f), std::set<std::string>{"other\xfe.ini"});
 }
 
 void SettingsTest::PreviousVersionFileIsConverted() {

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "platform/path_map.h"
 #include "rowsmith_version.h"
 #include "ui/app/resources.h"
 #include "ui/app/translations.h"
 #include "ui/common/qt_prompt.h"
+#include "ui/common/when_exposed.h"
 #include "ui/main_dialog/main_dialog.h"
 #include "ui/templates/dialog_font.h"
 #include "ui/templates/dialog_template.h"
@@ -40,8 +40,9 @@ int CROWSMITHApp::InitInstance() {
   CROWSMITHDlg window(DriveMap::ForCurrentUser());
   window.show();
   if (settingsFile_) {
-    // Queued, so that its questions and messages come over the shown window.
-    QTimer::singleShot(0, &window, [&window, this] { window.OpenSettingsFrom(*settingsFile_); });
+    // Once the window is on the screen, so that the file's questions and
+    // messages are centred over it.
+    WhenExposed(&window, [&window, this] { window.OpenSettingsFrom(*settingsFile_); });
   }
   return QApplication::exec();
 }

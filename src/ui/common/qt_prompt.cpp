@@ -1,5 +1,6 @@
 #include "ui/common/qt_prompt.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -55,7 +56,7 @@ std::optional<std::string> QtPrompt::ChooseFile(const FileDialogSpec& spec) {
   QFileDialog dialog(owner_);
   ConfigureFileDialog(dialog, spec);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().constFirst().toStdString();
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 void QtPrompt::ShowAbout() {
@@ -66,7 +67,9 @@ void QtPrompt::ShowAbout() {
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
   const bool save = spec.kind == FileDialogSpec::Kind::Save;
   dialog.setWindowTitle(ToQString(spec.caption));
-  if (!spec.startFolder.empty()) dialog.setDirectory(QString::fromStdString(spec.startFolder));
+  if (!spec.startFolder.empty()) {
+    dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(spec.startFolder)));
+  }
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
@@ -80,7 +83,9 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.constFirst());
   dialog.setDefaultSuffix(ToQString(spec.defaultSuffix));
-  if (!spec.defaultName.empty()) dialog.selectFile(ToQString(spec.defaultName));
+  if (!spec.defaultName.empty()) {
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(spec.defaultName)));
+  }
 }
 
 }  // namespace rowsmith

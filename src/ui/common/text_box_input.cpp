@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <string_view>
 
 #include "platform/cp932.h"
 #include "ui/common/qt_text.h"
@@ -16,8 +17,27 @@ namespace {
 constexpr char kRawProperty[] = "rowsmithCp932";
 constexpr char kShownProperty[] = "rowsmithCp932Shown";
 
+bool IsFullWidthDigit(QChar c) {
+  return c >= QChar(0xFF10) && c <= QChar(0xFF19);
+}
+
 bool AllDigits(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return (c >= '0' && c <= '9') || IsFullWidthDigit(c); });
+}
+
+// A Japanese input method types ０-９ in its full-width mode: they are the
+// digits the user meant.
+QString AsciiDigits(QString text) {
+  for (QChar& c : text) {
+    if (IsFullWidthDigit(c)) c = QChar(u'0' + (c.unicode() - 0xFF10));
+  }
+  return text;
+}
+
+void ShowBoxTip(QLineEdit* box, std::string_view text) {
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), ToQString(text), box, QRect(),
+                     4000);
 }
 
 bool IsTypedText(const QString& text) {
@@ -49,20 +69,39 @@ QValidator::State Cp932BoxValidator::validate(QString& input, int& /*position*/)
 }
 
 void TellCharactersRefused(QLineEdit* box) {
-  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                     ToQString(ui_text::kCharactersRefused), box, QRect(), 4000);
+  ShowBoxTip(box, ui_text::kCharactersRefused);
 }
 
 bool TypedDigitsOnly::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (!box) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
     const auto* press = static_cast<QKeyEvent*>(event);
     // Ctrl+A, Ctrl+V and the like are commands, whatever text they carry. Alt
     // with a letter is not: the line edit would type the letter.
     const bool command = press->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!command && IsTypedText(press->text()) && !AllDigits(press->text())) return true;
-  } else if (event->type() == QEvent::InputMethod) {
-    const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
-    if (!commit.isEmpty() && !AllDigits(commit)) return true;
+    const QString typed = press->text();
+    if (command || !IsTypedText(typed)) return QObject::eventFilter(watched, event);
+    if (!AllDigits(typed)) {
+      // Alt with a letter is a missed shortcut rather than typing.
+      if (!(press->modifiers() & Qt::AltModifier)) ShowBoxTip(box, ui_text::kDigitsOnly);
+      return true;
+    }
+    const QString digits = AsciiDigits(typed);
+    if (digits == typed) return QObject::eventFilter(watched, event);
+    box->insert(digits);
+    return true;
+  }
+  if (event->type() == QEvent::InputMethod) {
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    const QString commit = input->commitString();
+    if (commit.isEmpty()) return QObject::eventFilter(watched, event);
+    if (!AllDigits(commit)) {
+      ShowBoxTip(box, ui_text::kDigitsOnly);
+      return true;
+    }
+    input->setCommitString(AsciiDigits(commit), input->replacementStart(),
+                           input->replacementLength());
   }
   return QObject::eventFilter(watched, event);
 }

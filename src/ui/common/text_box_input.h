@@ -32,9 +32,10 @@ class Cp932BoxValidator final : public QValidator {
 // 932 cannot hold them.
 void TellCharactersRefused(QLineEdit* box);
 
-// A box that takes typed digits only: a typed character other than 0-9 is
-// dropped; keys with Ctrl, Alt or Meta are commands and pass. Pasted text is
-// not filtered; it reaches the number conversion as is.
+// A box that takes typed digits only: full-width digits (from keys or an input
+// method's commit) enter as 0-9, any other typed character is dropped and the
+// user is told so next to the box; keys with Ctrl or Meta are commands and
+// pass. Pasted text is not filtered; it reaches the number conversion as is.
 class TypedDigitsOnly final : public QObject {
  public:
   explicit TypedDigitsOnly(QObject* parent) : QObject(parent) {}

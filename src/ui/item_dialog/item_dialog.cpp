@@ -9,6 +9,7 @@
 #include "ui/common/dialog_buttons.h"
 #include "ui/common/problem_line.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/scrolling_content.h"
 #include "ui/item_dialog/item_dialog_texts.h"
 #include "ui/output_options/csv_hazard_text.h"
 
@@ -23,7 +24,7 @@ constexpr int kProblemLines = 2;
 ItemDialog::ItemDialog(ItemForm form, int genType, const OutputOptions& options, QWidget* parent)
     : QDialog(parent), form_(std::move(form)), genType_(genType), options_(options) {
   setWindowTitle(ToQString(item_dialog_text::kTitle));
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingContent(this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* heading = new QLabel(ToQString(form_.Heading()), this);
   heading->setObjectName(QStringLiteral("heading"));

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -27,12 +28,17 @@
 #include "ui/common/label_alignment.h"
 #include "ui/common/qt_prompt.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/scrolling_content.h"
+#include "ui/common/single_row_focus.h"
 #include "ui/common/text_box_input.h"
+#include "ui/common/when_exposed.h"
 #include "ui/common/window_accessibility.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/type_box.h"
 #include "ui/main_dialog/window_texts.h"
+#include "ui/templates/control_anchors.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_font.h"
 #include "ui/templates/menu_builder.h"
@@ -100,6 +106,27 @@ QHash<int, QStringList> TextsShownLater() {
   return texts;
 }
 
+// When the window grows, the file name and the item list take the room; the
+// row below the list moves down with it and the rest keep their places.
+QVector<AnchoredControl> AnchorsOf(const DialogTemplate& dialog, const BuiltDialog& built) {
+  QVector<AnchoredControl> anchors = {
+      {built.byId.value(id::kOutputName), Anchor::GrowWidth},
+      {built.byId.value(id::kBrowse), Anchor::FollowRight},
+      {built.byId.value(id::kItemList), Anchor::GrowBoth},
+  };
+  for (int id : {id::kGenerate, id::kClear, id::kExit, id::kProgress}) {
+    anchors.append({built.byId.value(id), Anchor::FollowBottom});
+  }
+  // The frame round the item editor grows with the list it holds.
+  const QRect listRect = built.byId.value(id::kItemList)->geometry();
+  for (qsizetype i = 0; i < dialog.controls.size(); ++i) {
+    if (dialog.controls[i].kind == "group" && built.inOrder[i]->geometry().contains(listRect)) {
+      anchors.append({built.inOrder[i], Anchor::GrowBoth});
+    }
+  }
+  return anchors;
+}
+
 }  // namespace
 
 CROWSMITHDlg::CROWSMITHDlg(DriveMap drives, WindowPrompt* prompt)
@@ -122,7 +149,7 @@ void CROWSMITHDlg::BuildWindow() {
   const DialogTemplate dialog = LoadDialogTemplate(kMainDialogTemplate);
   setWindowTitle(dialog.caption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
   PresentAsFrame(this);
   setFont(DialogFont(dialog));
@@ -130,17 +157,36 @@ void CROWSMITHDlg::BuildWindow() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* menuBar = new QMenuBar(this);
   menuCommands_ = BuildMenuBar(menuBar, LoadMenuTemplate(kMainMenuTemplate));
   layout->setMenuBar(menuBar);
-  auto* client = new QWidget(this);
-  layout->addWidget(client);
+  // Below the template's size (a small screen, a large scale) the controls
+  // scroll rather than fall off the screen.
+  QScrollArea* scroller = PlainScrollArea(this);
+  scroller->setObjectName(QStringLiteral("clientScroller"));
+  auto* client = new QWidget;
+  client->setObjectName(QStringLiteral("client"));
 
   const BuiltDialog built = BuildControls(dialog, client);
   controls_ = built.byId;
   LayOutControls(dialog, built, client, TextsShownLater());
   AlignLabels(dialog, built);
+  AnchorControls(client, AnchorsOf(dialog, built));
+  scroller->setWidget(client);
+  layout->addWidget(scroller);
+  templateSize_ = QSize(std::max(client->width(), menuBar->sizeHint().width()),
+                        client->height() + menuBar->sizeHint().height());
+  FitWithinScreen(this, SizeToShow(this, templateSize_));
+}
+
+void CROWSMITHDlg::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fittedOnShow_) return;
+  fittedOnShow_ = true;
+  // The screen is known once it is shown, the window system's frame once it
+  // is on the screen.
+  FitWithinScreen(this, SizeToShow(this, templateSize_));
+  WhenExposed(this, [this] { FitWithinScreen(this, size()); });
 }
 
 void CROWSMITHDlg::SetUpInputs() {
@@ -222,6 +268,7 @@ void CROWSMITHDlg::ConnectHandlers() {
   // A Windows list view is one tab stop whose Delete key deletes; the
   // format and mode buttons are groups walked with the arrow keys.
   OnKeyPress(ItemList(), Qt::Key_Delete, [this] { OnDeleteItem(); });
+  KeepCurrentRowSelected(ItemList());
   connect(ItemList(), &QTableWidget::cellDoubleClicked, this,
           [this](int row, int /*column*/) { EditItemAt(row); });
   MakeArrowKeyGroup({Button(id::kFormatCsv), Button(id::kFormatText)});

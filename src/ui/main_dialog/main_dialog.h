@@ -3,6 +3,7 @@
 // GenSettings and ItemTable of the program; its handlers are split by topic
 // over main_dialog_*.cpp.
 #include <QHash>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -110,6 +111,7 @@ class CROWSMITHDlg final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildWindow();
@@ -163,6 +165,8 @@ class CROWSMITHDlg final : public QWidget {
   // Declared last: a run still alive is stopped before anything it uses goes.
   std::unique_ptr<GenerationWorker> worker_;
   bool closeWhenRunEnds_ = false;
+  QSize templateSize_;  // the window's size that shows the whole template
+  bool fittedOnShow_ = false;
   PreviewWindow* preview_ = nullptr;  // made when first asked for; a child window
 };
 

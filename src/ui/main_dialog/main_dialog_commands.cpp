@@ -7,7 +7,9 @@
 #include "model/data_type.h"
 #include "model/gen_type.h"
 #include "platform/cp932.h"
+#include "platform/visible_text.h"
 #include "settings/settings_file.h"
+#include "ui/common/dialog_file_names.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_prompt.h"
@@ -35,6 +37,13 @@ FileDialogSpec SettingsFileDialog(FileDialogSpec::Kind kind, std::string startFo
   return spec;
 }
 
+// A message that quotes a file name, its control characters spelled out.
+std::string WithShownName(std::string_view pattern, const std::string& utf8Name) {
+  std::string text(pattern);
+  text.replace(text.find("%s"), 2, VisibleControlChars(utf8Name));
+  return text;
+}
+
 FileDialogSpec BrowseDialog(std::string startFolder) {
   FileDialogSpec spec;
   spec.kind = FileDialogSpec::Kind::Open;
@@ -51,24 +60,37 @@ void CROWSMITHDlg::OnSaveSettings() {
       FileDialogSpec::Kind::Save, dialogFolders_.FolderFor(FileDialogPurpose::SaveSettings));
   // The file last opened or saved is the one the user is working on.
   if (!currentSettingsFile_.empty()) spec.defaultName = currentSettingsFile_;
-  const auto path = prompt_.ChooseFile(spec);
-  if (!path) return;
-  dialogFolders_.Remember(FileDialogPurpose::SaveSettings, *path);
+  const auto chosen = prompt_.ChooseFile(spec);
+  if (!chosen) return;
+  dialogFolders_.Remember(FileDialogPurpose::SaveSettings, *chosen);
+  const auto path = ChosenNativePath(*chosen, currentSettingsFile_);
+  if (!path) {
+    ShowWarning(WithShownName(ui_text::kSaveNameNotCarried, *chosen));
+    return;
+  }
   if (SaveSettingsFile(*path, TakeSnapshot(), prompt_)) currentSettingsFile_ = *path;
 }
 
 void CROWSMITHDlg::OnOpenSettings() {
-  const auto path = prompt_.ChooseFile(SettingsFileDialog(
-      FileDialogSpec::Kind::Open, dialogFolders_.FolderFor(FileDialogPurpose::OpenSettings)));
-  if (!path) return;
-  dialogFolders_.Remember(FileDialogPurpose::OpenSettings, *path);
+  FileDialogSpec spec = SettingsFileDialog(
+      FileDialogSpec::Kind::Open, dialogFolders_.FolderFor(FileDialogPurpose::OpenSettings));
+  if (!currentSettingsFile_.empty()) spec.defaultName = currentSettingsFile_;
+  const auto chosen = prompt_.ChooseFile(spec);
+  if (!chosen) return;
+  dialogFolders_.Remember(FileDialogPurpose::OpenSettings, *chosen);
+  const auto path = ChosenNativePath(*chosen, currentSettingsFile_);
+  if (!path) {
+    ShowWarning(WithShownName(ui_text::kOpenNameNotCarried, *chosen));
+    return;
+  }
   OpenSettingsFrom(*path);
 }
 
 void CROWSMITHDlg::OpenSettingsFrom(const std::string& nativePath) {
   const auto opened = OpenSettingsFile(nativePath, prompt_);
   if (!opened) return;
-  currentSettingsFile_ = nativePath;
+  // Absolute, so that the dialogs propose it wherever they start.
+  currentSettingsFile_ = AbsoluteNativePath(nativePath);
   ApplyOpened(*opened);
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "platform/visible_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
@@ -81,9 +82,10 @@ void CROWSMITHDlg::RefreshItemList() {
   for (int32_t row = 0; row < items_.Count(); ++row) {
     const auto texts = ItemRowTexts(items_.At(row));
     for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+      // A CR or ESC in an item's text is shown spelled out; the item keeps it.
+      const std::string shown = VisibleControlChars(texts[static_cast<size_t>(column)]);
       list->setItem(row, column,
-                    new QTableWidgetItem(QString::fromStdString(
-                        Cp932ToUtf8Lossy(texts[static_cast<size_t>(column)]))));
+                    new QTableWidgetItem(QString::fromStdString(Cp932ToUtf8Lossy(shown))));
     }
   }
   list->clearSelection();

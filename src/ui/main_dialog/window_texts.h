@@ -36,6 +36,16 @@ inline constexpr std::string_view kProgressName = "進行状況";
 inline constexpr std::string_view kRunStartFailed = "データ作成を開始できませんでした。";
 inline constexpr std::string_view kBrowsedNameNotCp932 =
     "選択したファイル名には、使用できない文字が含まれています。";
+// A file dialog shows bytes that are not UTF-8 as "�" and gives back a name
+// that is not the file's (%s: the name as the dialog gave it).
+inline constexpr std::string_view kOpenNameNotCarried =
+    "選択したファイルの名前には UTF-8 として読めない文字が含まれているため、"
+    "ファイルの選択画面からは開けません。\n\n【%s】\n\n"
+    "このファイルは、起動するときにコマンドラインで指定すると開けます。";
+inline constexpr std::string_view kSaveNameNotCarried =
+    "選択したファイルの名前には UTF-8 として読めない文字が含まれているため、"
+    "ファイルの選択画面からは保存できません。何も書き込んでいません。\n\n【%s】\n\n"
+    "別の名前を選んでください。";
 
 // The progress bar's tooltip during a run: records written, rate, time left.
 inline constexpr std::string_view kRecordsWritten = "書き込み済み %1 レコード";
@@ -47,6 +57,7 @@ inline constexpr std::string_view kFiguresSeparator = "　";
 // Told next to a box that left out typed characters.
 inline constexpr std::string_view kCharactersRefused =
     "Shift_JIS（コードページ932）で表せない文字は入力できません。";
+inline constexpr std::string_view kDigitsOnly = "この欄には数字（0～9）だけを入力できます。";
 
 // File dialogs: their captions, then names and filters.
 inline constexpr std::string_view kSaveSettingsCaption = "設定内容の保存";

@@ -12,6 +12,7 @@
 #include "ui/common/dialog_buttons.h"
 #include "ui/common/problem_line.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/scrolling_content.h"
 #include "ui/common/text_box_input.h"
 
 namespace rowsmith {
@@ -28,7 +29,7 @@ constexpr int kExplanationChars = 34;
 OutputOptionsDialog::OutputOptionsDialog(const OutputOptions& options, QWidget* parent)
     : QDialog(parent), initial_(options) {
   setWindowTitle(ToQString(kTitle));
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingContent(this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* rows = new QFormLayout;
   rows->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
@@ -18,6 +19,9 @@
 #include "engine/record_preview.h"
 #include "platform/clock.h"
 #include "ui/common/qt_text.h"
+#include "ui/common/screen_fit.h"
+#include "ui/common/scrolling_content.h"
+#include "ui/common/when_exposed.h"
 #include "ui/preview/preview_line_delegate.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
@@ -150,10 +154,17 @@ void PreviewWindow::BuildWindow() {
   top->addStretch(1);
   top->addWidget(copy_);
   top->addWidget(close);
-  auto* layout = new QVBoxLayout(this);
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(top);
   layout->addWidget(status_);
   layout->addWidget(view_, 1);
+  // On a screen too small for even its smallest size, the window scrolls.
+  QScrollArea* scroller = PlainScrollArea(this);
+  scroller->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroller);
 
   setTabOrder(count_, view_);
   setTabOrder(view_, copy_);
@@ -167,6 +178,8 @@ const PreviewTable& PreviewWindow::Shown() const {
 
 void PreviewWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  FitWithinScreen(this, size());
+  WhenExposed(this, [this] { FitWithinScreen(this, size()); });  // now with its frame
   RequestRefresh();
 }
 
