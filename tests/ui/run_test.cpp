@@ -1,6 +1,10 @@
 // Runs started from the button: the file they write, the busy state of the
 // window while they go, cancel, the exit guard, and the snapshot that shields
 // a run from edits made during it. Label: threads.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -121,6 +125,7 @@ class RunTest : public QObject {
   void ExitAndClearAreRefusedDuringARun();
   void EditsDuringARunDoNotReachIt();
   void CancelLeavesWholeRecords();
+  void CancelEndsAWriteIntoAFifoThatNoLongerDrains();
   void CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile();
   void ClosingTheWindowObjectStopsItsRun();
   void MarshallingHostKeepsOrderAndWaitsForAnswers();
@@ -413,6 +418,27 @@ void RunTest::CancelLeavesWholeRecords() {
   QVERIFY(file.seek(size - 24));
   QCOMPARE(file.read(24), QByteArray("0000000000\r\n").repeated(2));
   QVERIFY(QFile::remove(output));
+}
+
+// A run into a FIFO whose reader has stopped reading waits in its write; the
+// cancel must end that wait, or the window could never be closed.
+void RunTest::CancelEndsAWriteIntoAFifoThatNoLongerDrains() {
+  WindowFixture f;
+  const QString output = f.dir.filePath("fifo.txt");
+  QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0600), 0);
+  const int reader = ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+  QVERIFY(reader >= 0);
+  SetUpWindow(f, Shape::TextZero, QStringLiteral("2000000000"), QStringLiteral("10"), output);
+  f.prompt.answers.push_back(true);  // the FIFO exists: write into it
+  f.Click(id::kGenerate);
+  // The reader takes a little, then stops: the pipe fills and the write waits.
+  char buffer[4096];
+  QTRY_VERIFY_WITH_TIMEOUT(::read(reader, buffer, sizeof buffer) > 0, 30000);
+  QTest::qWait(200);
+  f.Click(id::kGenerate);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunAlive(), 30000);
+  QCOMPARE(f.prompt.Texts().back(), kCancelled);
+  ::close(reader);
 }
 
 void RunTest::CloseWaitsForACancelledRunAndNoNewRunStartsMeanwhile() {

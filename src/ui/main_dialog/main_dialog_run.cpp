@@ -8,6 +8,7 @@
 
 #include "model/messages.h"
 #include "platform/count_text.h"
+#include "platform/stop_request.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_prompt.h"
 #include "ui/main_dialog/control_ids.h"
@@ -19,15 +20,19 @@ namespace rowsmith {
 void CROWSMITHDlg::OnGenerate() {
   QAbstractButton* button = Button(id::kGenerate);
   if (settings_.bBusy.load() != 0) {
-    // Cancel: the run stops after the record it is writing and reports.
+    // Cancel: the run stops after the record it is writing and reports. The
+    // stop request also ends a write that waits on a pipe or FIFO whose reader
+    // has stopped reading, which the busy flag alone cannot reach.
     button->setText(ToQString(msg::kButtonStart));
     settings_.bBusy.store(0);
+    RaiseStopRequest(0);
     return;
   }
   // A cancelled run may still be finishing its record; it must end before another starts.
   if (worker_->IsAlive()) return;
 
   button->setText(ToQString(msg::kButtonCancel));
+  ClearStopRequest();
   settings_.bBusy.store(1);
   const Setup setup = TakeSnapshot();
   runHost_->ExpectRecords(ParseCount(setup.recordCountText));
