@@ -225,7 +225,8 @@ TEST(ChoosePart, ReadsTheSchedulerOnlyForPartsWithoutPart) {
     ParsedCommandLine parsed = Parse(c.args);
     ASSERT_EQ(parsed.error, "");
     PartChoice choice = ChoosePart(parsed.options, c.environment);
-    const std::string shown = std::string(c.args[0]) + " " + std::string(c.args[1]);
+    std::string shown;
+    for (std::string_view arg : c.args) shown += std::string(arg) + " ";
     EXPECT_EQ(choice.error, c.error) << shown;
     if (!c.error.empty()) continue;
     EXPECT_EQ(choice.part.index, c.index) << shown;
