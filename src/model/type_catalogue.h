@@ -85,7 +85,7 @@ bool IsCommonParam(std::string_view key);
 
 // The type of `code`; nullptr when the catalogue has none.
 const TypeInfo* FindType(int32_t code);
-// The spec of `key` for type `code`; nullptr when that type takes no such key.
+// How type `code` takes `key`; nullptr when that type takes no such key.
 const ParamSpec* FindParam(int32_t code, std::string_view key);
 
 inline constexpr bool IsNewDataType(int64_t code) {
