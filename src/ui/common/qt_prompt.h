@@ -23,7 +23,7 @@ class QtPrompt final : public WindowPrompt {
   QWidget* owner_;
 };
 
-// Sets a file dialog up from a spec. Each filter shows its label, while the
+// Sets a file dialog up as `spec` describes it. Each filter shows its label, while the
 // patterns it matches are the system's ("*.*" on Windows means every file).
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec);
 
