@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "platform/cp932.h"
+#include "support/geocoder_places.h"
 #include "tables/name_table.h"
 #include "tables/postal_table.h"
 #include "tables/prefectures.h"
@@ -160,21 +159,6 @@ class Tables {
   std::map<std::string, int> prefectures_;
 };
 
-// The geocoder's Japanese place names and their prefectures, as scripts/build-tables
-// joined them with the postal rows' cities.
-std::map<std::string, std::set<int>> PlacePrefectures() {
-  std::ifstream file(ROWSMITH_GEOCODER_PLACES);
-  std::map<std::string, std::set<int>> places;
-  std::string line;
-  while (std::getline(file, line)) {
-    std::istringstream fields(line);
-    std::string name, code;
-    std::getline(fields, name, '\t');
-    while (std::getline(fields, code, ',')) places[name].insert(std::stoi(code));
-  }
-  return places;
-}
-
 // libphonenumber's view of a Japanese number written as `text`. Its type is
 // UNKNOWN for a number IsValidNumber refuses (both ask the same patterns), so
 // the type alone says both.
@@ -219,7 +203,8 @@ int DateNumber(std::string_view date) {
 TEST(PeopleLarge, AMillionRecordsHangTogether) {
   const Tables tables;
   const Phones phones;
-  const std::map<std::string, std::set<int>> places = PlacePrefectures();
+  const std::map<std::string, std::set<int>> places =
+      testing::ReadGeocoderPlaces(ROWSMITH_GEOCODER_PLACES);
   ASSERT_FALSE(places.empty()) << ROWSMITH_GEOCODER_PLACES;
   const ItemTable items = LargeItems();
   const std::string fullWidthSpace = Cp932Literal("　");

@@ -6,14 +6,13 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/geocoder_places.h"
 #include "tables/prefectures.h"
 
 namespace rowsmith::tables {
@@ -25,21 +24,6 @@ using i18n::phonenumbers::PhoneNumberUtil;
 
 // What the geocoder answers in Japanese for a number whose place it does not know.
 constexpr std::string_view kCountryName = "日本";
-
-// The geocoder's Japanese place names and their prefectures, as scripts/build-tables
-// joined them with the postal rows' cities.
-std::map<std::string, std::set<int>> PlacePrefectures() {
-  std::ifstream file(ROWSMITH_GEOCODER_PLACES);
-  std::map<std::string, std::set<int>> places;
-  std::string line;
-  while (std::getline(file, line)) {
-    std::istringstream fields(line);
-    std::string name, code;
-    std::getline(fields, name, '\t');
-    while (std::getline(fields, code, ',')) places[name].insert(std::stoi(code));
-  }
-  return places;
-}
 
 // The smallest and the largest completion of the block to ten digits and a few drawn with
 // a fixed seed, so that a failure is the same on every run.
@@ -78,7 +62,8 @@ TEST(LandlineBlocks, LibphonenumberTakesEveryBlockForItsPrefecture) {
   const PhoneNumberUtil& util = *PhoneNumberUtil::GetInstance();
   PhoneNumberOfflineGeocoder geocoder;
   const icu::Locale japanese("ja");
-  const std::map<std::string, std::set<int>> places = PlacePrefectures();
+  const std::map<std::string, std::set<int>> places =
+      testing::ReadGeocoderPlaces(ROWSMITH_GEOCODER_PLACES);
   ASSERT_FALSE(places.empty()) << ROWSMITH_GEOCODER_PLACES;
   std::mt19937 random(20240601);
   size_t known = 0;
