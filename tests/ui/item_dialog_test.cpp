@@ -235,7 +235,7 @@ void ItemDialogTest::CharactersShiftJisCannotHoldAreRefusedWhereTyped() {
   DialogFixture f(22);
   WindowFixture::TypeText(QApplication::focusWidget(), U("赤|😀青|①"));
   WindowFixture::Press(Qt::Key_Tab);
-  DialogFixture::TabOn(2);
+  DialogFixture::TabOn(3);
   QCOMPARE(NameOf(QApplication::focusWidget()), U("列名"));
   WindowFixture::TypeText(QApplication::focusWidget(), U("色€"));
   QCOMPARE(f.Params(), U("choices=赤|青|①;name=色"));
