@@ -18,7 +18,8 @@ constexpr ParamSpec kBlank{kBlankKey, ParamKind::Percent, "空欄の割合（%�
 // without quotes, which PostgreSQL's COPY loads as NULL. Text keeps spaces.
 constexpr std::array<std::string_view, 2> kBlankForms{"empty", "null"};
 constexpr ParamSpec kBlankAs{kBlankAsKey, ParamKind::Word, "空欄の書き方", "empty", 0, 0, kBlankForms,
-                             "CSV: empty as \"\" in quotes, null as an empty field without quotes"};
+                             "quoted CSV: empty writes \"\", null an empty field without quotes, "
+                             "which COPY loads as NULL"};
 constexpr ParamSpec kName{kNameKey, ParamKind::Text, "列名", "", 0, 127, {},
                           "the column's name in a header row"};
 constexpr ParamSpec kUnique{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
