@@ -147,6 +147,19 @@ ItemTable ValueItems() {
   });
 }
 
+// ValueItems with their blanks written as NULL: a quoted CSV line then asks,
+// item by item, whether to leave the quotes out.
+ItemTable NullItems() {
+  return ItemsWith({
+      {DT_INTEGER, "min=1;max=100000000;unique=1"},
+      {DT_DECIMAL, "min=-1000;max=1000;scale=2"},
+      {DT_DATE_RANGE, "from=2000-01-01;to=2030-12-31;blank=10;blank_as=null"},
+      {DT_CHOICE, "choices=東京|大阪|名古屋|福岡;weights=4|3|2|1"},
+      {DT_RANDOM_STRING, "min=10;max=20;blank=10;blank_as=null"},
+      {DT_DATETIME_RANGE, ""},
+  });
+}
+
 // The columns of bench/faker/people.mjs: 氏名, 氏名（カタカナ）, 郵便番号（実在）,
 // 住所, 電話番号（固定）, 生年月日 for ages 18 to 80 and メールアドレス.
 ItemTable PeopleItems() {
@@ -184,6 +197,7 @@ int main(int argc, char** argv) {
       setup.genType == GEN_TEXT_ITEMS) {
     setup.items = itemSet == "japanese" ? JapaneseItems()
                   : itemSet == "values" ? ValueItems()
+                  : itemSet == "nulls"  ? NullItems()
                   : itemSet == "fixed"  ? FixedItems()
                   : itemSet == "people" ? PeopleItems()
                                         : MixedItems();

@@ -11,10 +11,10 @@
 
 #include "cli/batch_run.h"
 #include "cli/batch_setup.h"
-#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/record_preview.h"
+#include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/visible_text.h"
 
@@ -75,9 +75,9 @@ int RunBatchPreview(const BatchOptions& options) {
   const std::optional<Setup> setup = OpenBatchSetup(options, host);
   if (!setup) return kExitFailed;
 
-  const RunClock clock(options.now);
+  const SystemClock clock;  // unless the set-up or --now fixes the moment
   const RecordPreview preview =
-      PreviewRecords(*setup, options.previewRecords.value_or(1), clock.Get(), choice.part);
+      PreviewRecords(*setup, options.previewRecords.value_or(1), clock, choice.part);
   if (!preview.refusal.empty()) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;

@@ -10,12 +10,12 @@
 #include "cli/batch_setup.h"
 #include "cli/cancel_on_interrupt.h"
 #include "cli/failure_reason.h"
-#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
 #include "model/messages.h"
+#include "platform/clock.h"
 #include "platform/path_map.h"
 
 namespace rowsmith {
@@ -108,10 +108,10 @@ int RunBatch(const BatchOptions& options) {
   }
   if (interrupt.Interrupted()) return cancelled();
 
-  const RunClock clock(options.now);
+  const SystemClock clock;  // unless the set-up or --now fixes the moment
   DriveMap drives = DriveMap::ForCurrentUser();
   const OutputTarget target = TargetOf(options);
-  RunEnvironment env{clock.Get(), drives, nullptr, target};
+  RunEnvironment env{clock, drives, nullptr, target};
   env.threads = options.threads;
   env.part = choice.part;
   env.settingsFile = options.settingsPath;

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/now_argument.h"
 #include "cli/translation.h"
 #include "engine/record_preview.h"
 #include "model/output_options.h"
+#include "model/param_values.h"
 
 namespace rowsmith {
 namespace {
@@ -95,13 +95,13 @@ class ArgumentParser {
     }
     // A flag that may also be given as --header=0 or --header=1.
     if (name == "header") return OutputOption(name, attached.value_or("1"));
+    if (name == "layout") return LayoutValue(attached.value_or("text"));
     bool* flag = name == "yes"          ? &result_.options.assumeYes
                  : name == "quiet"      ? &result_.options.quiet
                  : name == "help"       ? &result_.options.help
                  : name == "version"    ? &result_.options.version
                  : name == "raw"        ? &result_.options.raw
                  : name == "list-types" ? &result_.options.listTypes
-                 : name == "layout"     ? &result_.options.layout
                                         : nullptr;
     if (!flag) return Fail(Tr("unrecognized option '--%1'", {name}));
     if (attached) return Fail(Tr("option '--%1' doesn't allow an argument", {name}));
@@ -113,7 +113,7 @@ class ArgumentParser {
     if (name == "output") {
       options.output = std::string(value);
     } else if (name == "now") {
-      options.now = ParseNowArgument(value);
+      options.now = ReadDateTime(value);
       if (!options.now) {
         Fail(Tr("invalid --now '%1': give a real moment as \"YYYY-MM-DD HH:MM:SS\"", {value}));
       }
@@ -133,6 +133,20 @@ class ArgumentParser {
       options.parts = WholeNumber(name, value, kMaxParts);
     } else {
       options.part = WholeNumber(name, value, kMaxParts);
+    }
+  }
+
+  void LayoutValue(std::string_view value) {
+    BatchOptions& options = result_.options;
+    options.layout = true;
+    if (value == "text") {
+      options.layoutFormat = LayoutFormat::Text;
+    } else if (value == "csv") {
+      options.layoutFormat = LayoutFormat::Csv;
+    } else if (value == "json") {
+      options.layoutFormat = LayoutFormat::Json;
+    } else {
+      Fail(Tr("invalid --layout '%1': give text, csv or json", {value}));
     }
   }
 
@@ -241,7 +255,7 @@ std::string UsageText() {
       Tr("Usage: rowsmith-batch [OPTION]... SETTINGS_FILE\n"
          "   or: rowsmith-batch --preview N [--raw] [--now=MOMENT] [--parts N [--part K]]\n"
          "                      [--yes] SETTINGS_FILE\n"
-         "   or: rowsmith-batch --layout [--yes] SETTINGS_FILE\n"
+         "   or: rowsmith-batch --layout[=FORMAT] [--yes] SETTINGS_FILE\n"
          "   or: rowsmith-batch --list-types\n"
          "Write the test-data file that SETTINGS_FILE describes, exactly as the ROWSMITH\n"
          "window writes it after opening that file and pressing \"データ作成\".\n");
@@ -261,8 +275,10 @@ std::string UsageText() {
          "      --raw          with --preview: print them as the file holds them\n"
          "                     (code page 932, CR LF), control characters included\n"
          "      --now=MOMENT   every date and time item shows MOMENT, given as\n"
-         "                     \"YYYY-MM-DD HH:MM:SS\", instead of the clock: runs repeat\n"
-         "                     byte for byte and parts made on other machines agree\n"
+         "                     \"YYYY-MM-DD HH:MM:SS\", and ages are counted at it,\n"
+         "                     instead of the clock or the settings file's now=:\n"
+         "                     runs repeat byte for byte and parts made on other\n"
+         "                     machines agree\n"
          "      --threads=N    build records on N threads (default: one per processor\n"
          "                     it may use); the file is the same whatever N\n"
          "      --parts=N      write one of N parts of the records (sizes differ by at\n"
@@ -287,8 +303,13 @@ std::string UsageText() {
          "                     quote or line break quoted)\n"
          "                     These four replace the settings file's options.\n");
   text +=
-      Tr("      --layout       print the record layout of text with items (item, type,\n"
-         "                     byte offset, width) instead of writing the file\n"
+      Tr("      --layout[=FORMAT]\n"
+         "                     print the record layout of text with items instead of\n"
+         "                     writing the file: each item's number, name, type, first\n"
+         "                     and last byte and length. FORMAT text (the default) counts\n"
+         "                     bytes from 1 as the preview does; csv and json give the\n"
+         "                     positions from 0 (start_0, end_0: end excluded) and from 1\n"
+         "                     (start_1, end_1: end included) for scripts\n"
          "      --list-types   print every data type with its parameters and exit\n"
          "      --help         display this help and exit\n"
          "      --version      output version information and exit\n");

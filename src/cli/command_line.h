@@ -2,7 +2,7 @@
 // rowsmith-batch [-y|--yes] [-q|--quiet] [-o PATH|--output PATH] [--now MOMENT]
 //                [--threads N] [--parts N [--part K]] [--seed N] SETTINGS_FILE
 // rowsmith-batch --preview N [--raw] [-y|--yes] SETTINGS_FILE
-// rowsmith-batch --layout [-y|--yes] SETTINGS_FILE
+// rowsmith-batch --layout[=text|csv|json] [-y|--yes] SETTINGS_FILE
 // rowsmith-batch --list-types
 #include <cstdint>
 #include <optional>
@@ -17,6 +17,9 @@
 
 namespace rowsmith {
 
+// How --layout prints: a table for people, or CSV or JSON for scripts.
+enum class LayoutFormat { Text, Csv, Json };
+
 struct BatchOptions {
   bool assumeYes = false;  // answer every question Yes instead of asking
   bool quiet = false;      // no progress bar
@@ -28,7 +31,7 @@ struct BatchOptions {
   // --preview N: print the first N records (1 .. 1000) instead of writing the file.
   std::optional<int64_t> previewRecords;
   bool raw = false;  // --raw: print them as written (code page 932, CR LF), not as UTF-8 with LF
-  std::optional<int64_t> now;    // --now, as seconds for a FixedClock
+  std::optional<int64_t> now;    // --now: replaces the settings file's 基準日時 (now=)
   int threads = 0;               // --threads; 0 for one per usable processor
   std::optional<int64_t> parts;  // --parts N
   std::optional<int64_t> part;   // --part K, 1-based
@@ -37,6 +40,7 @@ struct BatchOptions {
   // that replace the settings file's, in the order given.
   std::vector<std::pair<std::string, std::string>> outputOptions;
   bool layout = false;  // --layout: print the record layout instead of writing
+  LayoutFormat layoutFormat = LayoutFormat::Text;
 };
 
 struct ParsedCommandLine {

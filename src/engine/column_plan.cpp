@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/item_params.h"
+#include "model/type_catalogue.h"
+
 namespace rowsmith {
 
 std::vector<PlannedColumn> PlanColumns(const ItemTable& items, int64_t columnCount) {
@@ -14,6 +17,13 @@ std::vector<PlannedColumn> PlanColumns(const ItemTable& items, int64_t columnCou
   std::sort(plan.begin(), plan.end(),
             [](const PlannedColumn& a, const PlannedColumn& b) { return a.column < b.column; });
   return plan;
+}
+
+std::string ColumnNameOf(const ItemDef& item) {
+  if (std::optional<std::string_view> name = item.params.Find(kNameKey)) {
+    return UnescapeValue(*name);
+  }
+  return item.szTypeName;
 }
 
 }  // namespace rowsmith

@@ -29,6 +29,8 @@ struct CsvSegment {
   char opening[2] = {};
   size_t openingSize = 0;
   FieldValueGenerator::ItemWriter value;  // an item's, once the generator is made
+  // Its blanks are NULL: a line with quotes writes the separator alone for them.
+  bool nullable = false;
 };
 
 CsvSegment ItemSegment(const PlannedColumn& planned, bool quoted) {
@@ -78,14 +80,24 @@ class CsvRecordBuilder final : public RecordBuilder {
         recordRoom_(RecordRoom()),
         hasDefaultCells_(HasDefaultCells()) {
     for (CsvSegment& segment : segments_) {
-      if (segment.itemIndex >= 0) segment.value = values_.WriterOf(segment.itemIndex);
+      if (segment.itemIndex < 0) continue;
+      // Without quotes a blank is an empty field, NULL to a loader, anyway.
+      segment.value = quoted ? values_.NullableWriterOf(segment.itemIndex)
+                             : values_.WriterOf(segment.itemIndex);
+      segment.nullable = segment.value.MayBeNull();
+      nullable_ = nullable_ || segment.nullable;
     }
     if (!hasDefaultCells_ && recordRoom_ <= BlockBuffer::kMaxPiece) LayOutItemLine(shape);
   }
 
   void Build(int64_t record, BlockBuffer& out) override {
     if (!itemLine_.empty()) {
-      BuildItemLine(static_cast<uint64_t>(record), out);
+      // Lines without NULL items do not ask about them.
+      if (nullable_) {
+        BuildItemLine<true>(static_cast<uint64_t>(record), out);
+      } else {
+        BuildItemLine<false>(static_cast<uint64_t>(record), out);
+      }
       return;
     }
     if (hasDefaultCells_ && record != nextRecord_) {
@@ -113,6 +125,9 @@ class CsvRecordBuilder final : public RecordBuilder {
   // and then stepped over or not, which is cheaper than asking.
   char* WriteItem(const CsvSegment& segment, int64_t record, char* at) {
     std::memcpy(at, segment.opening, 2);
+    if (segment.nullable && segment.value.IsNull(static_cast<uint64_t>(record))) {
+      return at + segment.openingSize - 1;  // the separator without the quote
+    }
     at = segment.value.Write(static_cast<uint64_t>(record), at + segment.openingSize);
     *at = '"';
     return at + (quoted_ ? 1 : 0);
@@ -130,6 +145,8 @@ class CsvRecordBuilder final : public RecordBuilder {
       }
     } else if (ItemRoom(segment) <= BlockBuffer::kMaxPiece) {
       out.AdvanceTo(WriteItem(segment, record, out.Room(ItemRoom(segment))));
+    } else if (segment.nullable && segment.value.IsNull(static_cast<uint64_t>(record))) {
+      out.Append(segment.opening, segment.openingSize - 1);
     } else {  // a long text
       out.Append(segment.opening, segment.openingSize);
       values_.AppendFieldValue(static_cast<uint64_t>(record), segment.itemIndex, out);
@@ -144,6 +161,7 @@ class CsvRecordBuilder final : public RecordBuilder {
     FieldValueGenerator::ItemWriter value;
     char after[4] = {};
     size_t afterSize = 0;
+    bool nullable = false;
   };
 
   void LayOutItemLine(const RecordShape& shape) {
@@ -158,14 +176,24 @@ class CsvRecordBuilder final : public RecordBuilder {
       step.value = segment.value;
       std::memcpy(step.after, after.data(), after.size());
       step.afterSize = after.size();
+      step.nullable = segment.nullable;
     }
   }
 
+  template <bool kNulls>
   void BuildItemLine(uint64_t record, BlockBuffer& out) {
     char* at = out.Room(recordRoom_);
     std::memcpy(at, lineStart_, sizeof lineStart_);
     at += lineStartSize_;
     for (const ItemStep& step : itemLine_) {
+      if (kNulls && step.nullable && step.value.IsNull(record)) {
+        // NULL: the opening quote laid before it is taken back, and its
+        // closing quote left out of what follows.
+        --at;
+        std::memcpy(at, step.after + 1, sizeof step.after - 1);
+        at += step.afterSize - 1;
+        continue;
+      }
       at = step.value.Write(record, at);
       std::memcpy(at, step.after, sizeof step.after);
       at += step.afterSize;
@@ -203,6 +231,7 @@ class CsvRecordBuilder final : public RecordBuilder {
   const bool quoted_;
   const size_t recordRoom_;
   const bool hasDefaultCells_;  // the record digits are kept only for them
+  bool nullable_ = false;       // an item whose blanks are NULL
   RecordDigits recordDigits_{1};
   int64_t nextRecord_ = 1;
   // Without default cells and with a line that fits a piece: the line as its items.

@@ -170,6 +170,7 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
     prepared.write = &WriteUnlessBlank;
     prepared.blankHundredths = blank;
     prepared.blankKey = values.KeyOf(StreamKind::Blank, item.nItemNo);
+    prepared.blankAsNull = params.Text(kBlankAsKey) == "null";
   }
   if (values.fixedWidths) PrepareWidth(item, values, prepared);
   return prepared;
@@ -329,7 +330,20 @@ FieldValueGenerator::ItemWriter FieldValueGenerator::WriterOf(int32_t itemIndex)
   ItemWriter writer;
   writer.values_ = this;
   writer.item_ = &prepared_[Index(itemIndex)];
-  if (writer.item_->write == &WriteValue) writer.value_ = writer.item_->value.get();
+  writer.write_ = writer.item_->write;
+  if (writer.write_ == &WriteValue) writer.value_ = writer.item_->value.get();
+  return writer;
+}
+
+FieldValueGenerator::ItemWriter FieldValueGenerator::NullableWriterOf(int32_t itemIndex) {
+  ItemWriter writer = WriterOf(itemIndex);
+  const Prepared& item = *writer.item_;
+  // A CSV item has no width, so the blank is the outermost writer.
+  if (!item.blankAsNull || item.write != &WriteUnlessBlank) return writer;
+  writer.write_ = item.unlessBlank;
+  writer.value_ = writer.write_ == &WriteValue ? item.value.get() : nullptr;
+  writer.nullKey_ = item.blankKey;
+  writer.nullHundredths_ = item.blankHundredths;
   return writer;
 }
 

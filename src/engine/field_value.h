@@ -28,6 +28,9 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
 
 class FieldValueGenerator {
   struct Prepared;  // what an item needs at every value
+  // Writes one kind of value; chosen once per item, so that a value costs one
+  // call and no look at its type.
+  using Writer = char* (*)(FieldValueGenerator&, Prepared&, uint64_t recordNo, char* at);
 
  public:
   // Texts up to this long are copied as this many bytes at once, whatever
@@ -59,23 +62,33 @@ class FieldValueGenerator {
   class ItemWriter {
    public:
     char* Write(uint64_t recordNo, char* at) const {
-      return value_ ? value_->Write(recordNo, at) : item_->write(*values_, *item_, recordNo, at);
+      return value_ ? value_->Write(recordNo, at) : write_(*values_, *item_, recordNo, at);
+    }
+    // A writer of NullableWriterOf: whether the record's value is a blank that
+    // the line writes as NULL, in which case Write is not to be called.
+    bool MayBeNull() const { return nullHundredths_ > 0; }
+    bool IsNull(uint64_t recordNo) const {
+      return Draws(nullKey_, recordNo).Chance(nullHundredths_);
     }
 
    private:
     friend class FieldValueGenerator;
     FieldValueGenerator* values_ = nullptr;
     Prepared* item_ = nullptr;
+    Writer write_ = nullptr;
     ValueWriter* value_ = nullptr;
+    uint64_t nullKey_ = 0;
+    int32_t nullHundredths_ = 0;
   };
   // Valid as long as the generator.
   ItemWriter WriterOf(int32_t itemIndex);
+  // For a CSV line with quotes, which writes an item's blanks as NULL
+  // (`blank_as=null`) by leaving its quotes out: the blanks are told apart by
+  // IsNull, and Write writes the value of every other record. For any other
+  // item the same as WriterOf.
+  ItemWriter NullableWriterOf(int32_t itemIndex);
 
  private:
-  // Writes one kind of value; chosen once per item, so that a value costs one
-  // call and no look at its type.
-  using Writer = char* (*)(FieldValueGenerator&, Prepared&, uint64_t recordNo, char* at);
-
   // What an item needs at every value, looked up once per run.
   struct Prepared {
     int32_t typeNo = 0;
@@ -87,6 +100,7 @@ class FieldValueGenerator {
     Writer unlessBlank = &WriteNothing;
     int32_t blankHundredths = 0;
     uint64_t blankKey = 0;
+    bool blankAsNull = false;  // blank_as=null: a CSV line with quotes leaves them out
     // With `inject`: the writer of the value before a character may be
     // replaced, the chance and the characters it may be replaced by.
     Writer uninjected = &WriteNothing;

@@ -4,21 +4,15 @@
 
 #include "engine/column_plan.h"
 #include "model/gen_type.h"
-#include "model/item_params.h"
-#include "model/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
 
-// A column's name: the item's `name`, else its stored type name (code page
-// 932); a column without an item is named by its number.
+// A column's name: its item's (code page 932); a column without an item is
+// named by its number.
 std::string ColumnName(const RecordShape& shape, int64_t column, int32_t itemIndex) {
   if (itemIndex < 0) return std::to_string(column);
-  const ItemDef& item = shape.items.At(itemIndex);
-  if (std::optional<std::string_view> name = item.params.Find(kNameKey)) {
-    return UnescapeValue(*name);
-  }
-  return item.szTypeName;
+  return ColumnNameOf(shape.items.At(itemIndex));
 }
 
 // The names quoted as the records' values are, escaped as they are.

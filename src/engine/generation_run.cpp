@@ -10,6 +10,7 @@
 #include "engine/record_loop.h"
 #include "engine/run_checks.h"
 #include "engine/run_messages.h"
+#include "engine/setup_clock.h"
 #include "engine/writer_context.h"
 #include "engine/writer_status.h"
 #include "model/messages.h"
@@ -84,8 +85,9 @@ class GenerationSteps {
     host_.SetProgressRange(0, 100);
     const RecordRange range = PartRange(check_.records, env_.part);
     RecordLoop loop(range.Count(), busy_, host_);
-    WriterContext context{{setup_.genType, check_.columns, setup_.items, env_.clock,
-                           MakeValueContext(setup_.options, env_.clock)},
+    const SetupClock clock(setup_.options, env_.clock);
+    WriterContext context{{setup_.genType, check_.columns, setup_.items, clock.Get(),
+                           MakeValueContext(setup_.options, clock.Get())},
                           range.first,
                           range.last,
                           out_,

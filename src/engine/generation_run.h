@@ -60,7 +60,7 @@ struct OutputTarget {
 // its output (the real file unless `opener` is given, as tests do to make
 // writes or the close fail).
 struct RunEnvironment {
-  const Clock& clock;
+  const Clock& clock;  // unless the set-up fixes the moment (OutputOptions::now)
   const DriveMap& drives;
   const OutputOpener* opener = nullptr;
   OutputTarget target = {};

@@ -7,6 +7,7 @@
 #include "engine/file_prologue.h"
 #include "engine/record_builder.h"
 #include "engine/run_checks.h"
+#include "engine/setup_clock.h"
 #include "model/messages.h"
 
 namespace rowsmith {
@@ -67,8 +68,9 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   }
   preview.encoding = setup.options.encoding;
   preview.lineEnd = setup.options.lineEnd;
-  const RecordShape shape{setup.genType, columns, setup.items, clock,
-                          MakeValueContext(setup.options, clock)};
+  const SetupClock setupClock(setup.options, clock);
+  const RecordShape shape{setup.genType, columns, setup.items, setupClock.Get(),
+                          MakeValueContext(setup.options, setupClock.Get())};
   const int64_t first = preview.partRecords.first;
   if (first == 1) WriteFilePrologue(shape, out);
   out.Flush();

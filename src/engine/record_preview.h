@@ -45,7 +45,8 @@ struct RecordPreview {
 
 // The first `records` records (taken as 1 .. kMaxPreviewRecords, and never more
 // than the part holds) of the file a run of `setup` would write as `part`
-// (only part 1 has the prologue), dates and times read from `clock`. Refuses
+// (only part 1 has the prologue), dates and times read from the set-up's
+// fixed moment, else from `clock`. Refuses
 // what a run refuses before it opens its file, judged on the whole set-up; the
 // file name plays no part. Touches no file and asks nothing.
 RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+
+#include "model/param_values.h"
+#include "platform/civil_calendar.h"
 
 namespace rowsmith {
 namespace {
@@ -23,7 +27,26 @@ constexpr std::array kOptions{
     OptionSpec{"header", "見出し行", kFlagWords, "1: a first line with the column names (CSV)"},
     OptionSpec{"quoting", "引用符の扱い", kQuotingWords,
                "as-is (values as they are) or rfc4180 (quotes doubled, values quoted as needed)"},
+    OptionSpec{"now",
+               "基準日時",
+               {},
+               "the moment dates, times and ages follow, \"YYYY-MM-DD HH:MM:SS\" (empty: the "
+               "clock)"},
 };
+
+constexpr int64_t kSecondsPerDay = 86400;
+
+// "YYYY-MM-DD HH:MM:SS" of seconds that ReadDateTime gave.
+std::string MomentText(int64_t seconds) {
+  const int64_t days = (seconds >= 0 ? seconds : seconds - (kSecondsPerDay - 1)) / kSecondsPerDay;
+  const int64_t inDay = seconds - days * kSecondsPerDay;
+  const CivilDate date = CivilFromDays(days);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year, date.month, date.day,
+                static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60),
+                static_cast<int>(inDay % 60));
+  return text;
+}
 
 // The word of `value` among `values`, or of the first.
 template <class T, size_t N>
@@ -73,12 +96,14 @@ std::string OptionValueText(const OutputOptions& options, std::string_view key) 
   if (key == "line_end") return WordOf(kLineEndWords, kLineEnds, options.lineEnd);
   if (key == "header") return options.header ? "1" : "0";
   if (key == "quoting") return WordOf(kQuotingWords, kQuotings, options.quoting);
+  if (key == "now") return options.now ? MomentText(*options.now) : std::string();
   return {};
 }
 
 std::string OptionValuesText(std::string_view key) {
   for (const OptionSpec& spec : kOptions) {
     if (spec.key != key) continue;
+    if (key == "now") return "「YYYY-MM-DD HH:MM:SS」の形の実在する日時（空欄は現在の日時）";
     if (spec.words.empty()) return "0〜18446744073709551615の整数";
     std::string words;
     for (std::string_view word : spec.words) {
@@ -105,6 +130,17 @@ bool SetOptionValue(OutputOptions& options, std::string_view key, std::string_vi
   if (key == "encoding") return SetFromWord(kEncodingWords, kEncodings, text, options.encoding);
   if (key == "line_end") return SetFromWord(kLineEndWords, kLineEnds, text, options.lineEnd);
   if (key == "quoting") return SetFromWord(kQuotingWords, kQuotings, text, options.quoting);
+  if (key == "now") {
+    // Years 0001 to 9999, no second 60: what every date and time item can show.
+    if (text.empty()) {
+      options.now.reset();
+      return true;
+    }
+    const std::optional<int64_t> seconds = ReadDateTime(text);
+    if (!seconds) return false;
+    options.now = seconds;
+    return true;
+  }
   if (key == "header") {
     if (text != "0" && text != "1") return false;
     options.header = text == "1";

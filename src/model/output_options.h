@@ -27,6 +27,10 @@ struct OutputOptions {
   LineEnd lineEnd = LineEnd::CrLf;
   bool header = false;  // CSV only: a first line with the column names
   Quoting quoting = Quoting::AsIs;
+  // 基準日時: the moment that every date and time item shows and ages are
+  // counted at, in seconds from 1970-01-01 00:00:00 whose digits are shown as
+  // they are (a FixedClock's); none: the clock, read when a run starts.
+  std::optional<int64_t> now;
 
   bool IsDefault() const { return *this == OutputOptions{}; }
   bool operator==(const OutputOptions&) const = default;
@@ -40,14 +44,15 @@ std::string_view LineEndBytes(LineEnd lineEnd);
 struct OptionSpec {
   std::string_view key;
   std::string_view label;                   // the 出力オプション dialog's label (Japanese)
-  std::span<const std::string_view> words;  // the values a key takes; empty for the seed
+  std::span<const std::string_view> words;  // the values a key takes; empty for a typed value
   std::string_view help;                    // what --help says of it
 };
 
 // Every option, in the order a settings file holds them.
 std::span<const OptionSpec> OptionSpecs();
 
-// The text of one option's value ("utf-8", "1", "12345").
+// The text of one option's value ("utf-8", "1", "12345", "2031-12-24 09:00:00";
+// "" for no fixed moment).
 std::string OptionValueText(const OutputOptions& options, std::string_view key);
 
 // What a key's value may be, in words for a refusal (Japanese); empty for an

@@ -14,6 +14,12 @@ constexpr int64_t kMinInt64 = INT64_MIN;
 // Keys every type takes, after its own.
 constexpr ParamSpec kBlank{kBlankKey, ParamKind::Percent, "空欄の割合（%）", "0", 0, 0, {},
                            "each record's value is empty with this probability"};
+// How a CSV line writes a blank: an empty string in quotes, or an empty field
+// without quotes, which PostgreSQL's COPY loads as NULL. Text keeps spaces.
+constexpr std::array<std::string_view, 2> kBlankForms{"empty", "null"};
+constexpr ParamSpec kBlankAs{kBlankAsKey, ParamKind::Word, "空欄の書き方", "empty", 0, 0, kBlankForms,
+                             "quoted CSV: empty writes \"\", null an empty field without quotes, "
+                             "which COPY loads as NULL"};
 constexpr ParamSpec kName{kNameKey, ParamKind::Text, "列名", "", 0, 127, {},
                           "the column's name in a header row"};
 constexpr ParamSpec kUnique{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
@@ -30,7 +36,7 @@ constexpr ParamSpec kAlign{kAlignKey, ParamKind::Word, "寄せ", "", 0, 0, kAlig
 constexpr ParamSpec kPad{kPadKey, ParamKind::Word, "埋め文字", "", 0, 0, kPadWords,
                          "with width; default zero for numbers (after the sign), space for text"};
 
-constexpr std::array kCommonParams{kBlank, kName, kWidth, kAlign, kPad};
+constexpr std::array kCommonParams{kBlank, kBlankAs, kName, kWidth, kAlign, kPad};
 
 // A type's own keys followed by those every type takes.
 template <size_t N>

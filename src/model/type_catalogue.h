@@ -94,6 +94,7 @@ inline constexpr bool IsNewDataType(int64_t code) {
 
 // Keys every type takes.
 inline constexpr std::string_view kBlankKey = "blank";
+inline constexpr std::string_view kBlankAsKey = "blank_as";
 inline constexpr std::string_view kNameKey = "name";
 inline constexpr std::string_view kUniqueKey = "unique";
 inline constexpr std::string_view kWidthKey = "width";

@@ -58,24 +58,85 @@ TEST_F(BatchOptionsTest, FlagsReplaceTheSettingsFilesOptions) {
   EXPECT_EQ(shaped.out, expected);
 }
 
-TEST_F(BatchOptionsTest, LayoutPrintsOffsetsAndWidths) {
+TEST_F(BatchOptionsTest, NowReplacesTheSettingsFilesFixedMoment) {
+  rowsmith::Setup setup = SetupOf("2", "2", "x", GEN_CSV_BARE);
+  setup.items.Add(ItemWith(1, DT_DATETIME1, ""));
+  setup.items.Add(ItemWith(2, DT_AGE, "min_age=0;max_age=0"));
+  setup.options.now = 1955869200;  // 2031-12-24 09:00:00
+  const std::string settings = SettingsFileOf(setup);
+  ASSERT_NE(ReadFileBytes(settings).find("now=2031-12-24 09:00:00\r\n"), std::string::npos);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-q", "-o", "-", settings},
+        std::vector<std::string>{"--preview=2", "--raw", settings}}) {
+    const BatchResult fromFile = Run(args);
+    EXPECT_EQ(fromFile.exitStatus, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "2031/12/24 09:00:00,0\r\n2031/12/24 09:00:00,0\r\n");
+    std::vector<std::string> replaced = args;
+    replaced.insert(replaced.begin(), {"--now", "2001-02-03 04:05:06"});
+    const BatchResult fromFlag = Run(replaced);
+    EXPECT_EQ(fromFlag.exitStatus, 0) << fromFlag.err;
+    EXPECT_EQ(fromFlag.out, "2001/02/03 04:05:06,0\r\n2001/02/03 04:05:06,0\r\n");
+  }
+}
+
+TEST_F(BatchOptionsTest, LayoutPrintsEachItemsPositionsInEveryForm) {
   rowsmith::Setup setup = SetupOf("1", "4", "x", GEN_TEXT_ITEMS);
-  setup.items.Add(ItemWith(1, DT_INTEGER, "max=99;width=5"));
-  setup.items.Add(ItemWith(2, DT_PREFECTURE, "width=8"));
+  setup.items.Add(ItemWith(1, DT_INTEGER, "max=99;width=5;name=金額"));
+  setup.items.Add(ItemWith(2, DT_PREFECTURE, "width=8;name=a,\"b"));
   setup.items.Add(ItemWith(4, DT_RANDOM_STRING, "max=3"));
-  const BatchResult layout = Run({"--layout", SettingsFileOf(setup)});
-  EXPECT_EQ(layout.exitStatus, 0) << layout.err;
-  EXPECT_EQ(layout.out,
-            "  ITEM    OFFSET     WIDTH  TYPE\n"
-            "     1         0         5  整数\n"
-            "     2         5         8  都道府県\n"
-            "     4        13         -  ランダム文字列\n"
-            "Lines vary in length: items without a width take as many bytes as their value ('-'); "
-            "offsets count from 0.\n");
+  const std::string settings = SettingsFileOf(setup);
+  const BatchResult text = Run({"--layout", settings});
+  EXPECT_EQ(text.exitStatus, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "  ITEM   FIRST    LAST  LENGTH  TYPE            NAME\n"
+            "     1       1       5       5  整数            金額\n"
+            "     2       6      13       8  都道府県        a,\"b\n"
+            "     4      14       -       -  ランダム文字列  ランダム文字列\n"
+            "Bytes are counted from 1, as the preview's ruler counts them: FIRST and LAST are an "
+            "item's first and last byte, both included (its offset from 0 is FIRST - 1).\n"
+            "Lines vary in length: items without a width take as many bytes as their value "
+            "('-').\n");
+  EXPECT_EQ(Run({"--layout=text", settings}).out, text.out);
+
+  const BatchResult csv = Run({"--layout=csv", settings});
+  EXPECT_EQ(csv.exitStatus, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "item,name,type,start_0,end_0,start_1,end_1,length\n"
+            "1,金額,整数,0,5,1,5,5\n"
+            "2,\"a,\"\"b\",都道府県,5,13,6,13,8\n"
+            "4,ランダム文字列,ランダム文字列,13,,14,,\n");
+
+  const BatchResult json = Run({"--layout=json", settings});
+  EXPECT_EQ(json.exitStatus, 0) << json.err;
+  EXPECT_EQ(json.out,
+            "{\n"
+            "  \"encoding\": \"cp932\",\n"
+            "  \"line_end\": \"crlf\",\n"
+            "  \"line_bytes\": null,\n"
+            "  \"fields\": [\n"
+            "    {\"item\": 1, \"name\": \"金額\", \"type\": \"整数\", \"start_0\": 0, "
+            "\"end_0\": 5, \"start_1\": 1, \"end_1\": 5, \"length\": 5},\n"
+            "    {\"item\": 2, \"name\": \"a,\\\"b\", \"type\": \"都道府県\", \"start_0\": 5, "
+            "\"end_0\": 13, \"start_1\": 6, \"end_1\": 13, \"length\": 8},\n"
+            "    {\"item\": 4, \"name\": \"ランダム文字列\", \"type\": \"ランダム文字列\", "
+            "\"start_0\": 13, \"end_0\": null, \"start_1\": 14, \"end_1\": null, \"length\": "
+            "null}\n"
+            "  ]\n"
+            "}\n");
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});  // no file written
 
-  rowsmith::Setup csv = ChoiceSetup("x");
-  const BatchResult refused = Run({"--layout", SettingsFileOf(csv)});
+  // Every item with a width: a fixed line.
+  rowsmith::Setup fixed = SetupOf("1", "2", "x", GEN_TEXT_ITEMS);
+  fixed.items.Add(ItemWith(1, DT_INTEGER, "max=99;width=5"));
+  fixed.items.Add(ItemWith(2, DT_PREFECTURE, "width=8"));
+  const BatchResult fixedText = Run({"--layout", SettingsFileOf(fixed)});
+  EXPECT_TRUE(fixedText.out.ends_with("\nEvery line is 13 bytes before its line end.\n"))
+      << fixedText.out;
+  EXPECT_NE(Run({"--layout=json", SettingsFileOf(fixed)}).out.find("\"line_bytes\": 13,"),
+            std::string::npos);
+
+  rowsmith::Setup csvSetup = ChoiceSetup("x");
+  const BatchResult refused = Run({"--layout", SettingsFileOf(csvSetup)});
   EXPECT_EQ(refused.exitStatus, 1);
   EXPECT_NE(refused.err.find("テキスト形式のオプション指定"), std::string::npos) << refused.err;
 }

@@ -5,8 +5,6 @@
 #include <map>
 #include <vector>
 
-#include "cli/now_argument.h"
-
 namespace rowsmith {
 namespace {
 
@@ -88,6 +86,8 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
       {{"a.ini", "--encoding"}, "option '--encoding' requires a value"},
       {{"--layout", "--preview=3", "a.ini"},
        "option '--layout' prints the layout only: it takes neither '--preview' nor '--output'"},
+      {{"--layout=xml", "a.ini"}, "invalid --layout 'xml': give text, csv or json"},
+      {{"--layout=", "a.ini"}, "invalid --layout '': give text, csv or json"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(Parse(args).error, error);
 }
@@ -111,7 +111,25 @@ TEST(ParseCommandLine, OutputOptionsKeepTheirOrderAsSettingsKeys) {
                                                                      {"quoting", "rfc4180"},
                                                                      {"header", "0"}};
   EXPECT_EQ(parsed.options.outputOptions, expected);
-  EXPECT_TRUE(Parse({"--layout", "a.ini"}).options.layout);
+}
+
+TEST(ParseCommandLine, LayoutTakesItsFormAttached) {
+  struct Case {
+    std::vector<std::string_view> args;
+    LayoutFormat format;
+  };
+  const Case cases[] = {{{"--layout", "a.ini"}, LayoutFormat::Text},
+                        {{"--layout=text", "a.ini"}, LayoutFormat::Text},
+                        {{"--layout=csv", "a.ini"}, LayoutFormat::Csv},
+                        {{"--layout=json", "-y", "a.ini"}, LayoutFormat::Json}};
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = Parse(c.args);
+    EXPECT_EQ(parsed.error, "") << c.args.front();
+    EXPECT_TRUE(parsed.options.layout) << c.args.front();
+    EXPECT_EQ(parsed.options.layoutFormat, c.format) << c.args.front();
+    EXPECT_EQ(parsed.options.settingsPath, "a.ini");
+  }
+  EXPECT_FALSE(Parse({"a.ini"}).options.layout);
 }
 
 TEST(ParseCommandLine, PreviewTakesACountFromOneToAThousand) {
@@ -234,7 +252,7 @@ TEST(ChoosePart, ReadsTheSchedulerOnlyForPartsWithoutPart) {
   }
 }
 
-TEST(ParseNowArgument, TakesOnlyRealMomentsInTheOneLayout) {
+TEST(ParseCommandLine, NowTakesOnlyRealMomentsInTheOneLayout) {
   struct Case {
     std::string_view text;
     std::optional<int64_t> seconds;
@@ -263,7 +281,11 @@ TEST(ParseNowArgument, TakesOnlyRealMomentsInTheOneLayout) {
       {"0000-01-01 00:00:00", std::nullopt},
       {"0000-12-31 23:59:59", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseNowArgument(c.text), c.seconds) << c.text;
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = Parse({"--now", c.text, "a.ini"});
+    EXPECT_EQ(parsed.options.now, c.seconds) << c.text;
+    EXPECT_EQ(parsed.error.empty(), c.seconds.has_value()) << c.text;
+  }
 }
 
 TEST(ParseCommandLine, HelpAndVersionNeedNoFile) {

@@ -5,11 +5,14 @@ rowsmith-batch writes CSV and fixed-width files in each encoding, line end,
 header and quoting; then
   - iconv accepts every file in its encoding,
   - Python's csv module and pandas read every CSV file,
-  - fixed-width files are cut by the byte offsets `rowsmith-batch --layout`
-    prints and each field is decoded (pandas' read_fwf counts characters, not
-    bytes, so it cannot read them),
+  - fixed-width files are cut by the byte offsets `rowsmith-batch --layout=json`
+    prints, read by Python's json module (its CSV form, read by the csv module,
+    and its table agree), and each field is decoded (pandas' read_fwf counts
+    characters, not bytes, so it cannot read them),
   - a throwaway PostgreSQL cluster loads every CSV file a database can read with
     COPY ... (FORMAT csv, HEADER, ENCODING),
+  - blanks load as empty strings or as NULL, as each mode, quoting and
+    blank_as writes them, while Python's csv module and pandas read both alike,
 and the row counts and the values are checked.
 
 Usage: readers_test.py ROWSMITH_BATCH
@@ -21,6 +24,7 @@ import datetime
 import glob
 import io
 import itertools
+import json
 import os
 import shutil
 import subprocess
@@ -96,12 +100,12 @@ def csv_blocks(text, encoding):
 
 def fixed_blocks():
     return [
-        block(1, 1, "連番", "(8,1,1)", "width=8", (8, 1, 1)),
+        block(1, 1, "連番", "(8,1,1)", "width=8;name=no", (8, 1, 1)),
         block(2, 18, "整数", "", "min=-5;max=5;width=3"),
-        block(3, 22, "選択肢", "", "choices=" + "|".join(CHOICES) + ";width=4"),
+        block(3, 22, "選択肢", "", "choices=" + "|".join(CHOICES) + ";name=choice;width=4"),
         block(4, 23, "ランダム文字列", "", "chars=kanji;min=1;max=5;width=10"),
         block(5, 17, "都道府県", "", "width=12"),
-        block(6, 20, "日付（範囲）", "", "from=2024-02-01;to=2024-03-31;width=10"),
+        block(6, 20, "日付（範囲）", "", "from=2024-02-01;to=2024-03-31;name=date;width=10"),
     ]
 
 
@@ -161,19 +165,40 @@ def check_iconv(name, path, encoding):
     expect(result.returncode == 0, f"{name}: iconv refused it: {result.stderr.decode()}")
 
 
+FIXED_NAMES = ["no", "整数", "choice", "ランダム文字列", "都道府県", "date"]
+FIXED_TYPES = ["連番", "整数", "選択肢", "ランダム文字列", "都道府県", "日付（範囲）"]
+
+
 def layout_fields(batch, work, name, settings, encoding):
+    """The (offset, width) of each field from --layout=json, read by Python's json
+    module; the CSV form, read by its csv module, and the table must say the same."""
     ini = os.path.join(work, name + ".layout.ini")
     with open(ini, "wb") as f:
         f.write(settings)
-    result = subprocess.run([batch, "-y", "--encoding", encoding, "--layout", ini],
-                            capture_output=True, text=True)
-    expect(result.returncode == 0, f"{name}: --layout failed: {result.stderr}")
-    fields = []
-    for line in result.stdout.splitlines()[1:]:
-        parts = line.split()
-        if len(parts) >= 3 and parts[0].isdigit():
-            fields.append((int(parts[1]), int(parts[2])))
-    return fields
+    printed = {}
+    for form in ["json", "csv", "text"]:
+        result = subprocess.run([batch, "-y", "--encoding", encoding, f"--layout={form}", ini],
+                                capture_output=True, text=True)
+        expect(result.returncode == 0, f"{name}: --layout={form} failed: {result.stderr}")
+        printed[form] = result.stdout
+    layout = json.loads(printed["json"])
+    expect(layout["encoding"] == encoding, f"{name}: layout of {layout['encoding']}")
+    fields = layout["fields"]
+    expect([f["item"] for f in fields] == list(range(1, 7)), f"{name}: items {fields}")
+    expect([f["name"] for f in fields] == FIXED_NAMES, f"{name}: names {fields}")
+    expect([f["type"] for f in fields] == FIXED_TYPES, f"{name}: types {fields}")
+    for f in fields:
+        expect(f["end_0"] - f["start_0"] == f["length"] and f["start_1"] == f["start_0"] + 1
+               and f["end_1"] == f["end_0"], f"{name}: positions {f}")
+    expect(layout["line_bytes"] == fields[-1]["end_0"], f"{name}: line of {layout['line_bytes']}")
+    rows = list(csv.DictReader(io.StringIO(printed["csv"], newline="")))
+    as_text = [{key: str(value) for key, value in f.items()} for f in fields]
+    expect(rows == as_text, f"{name}: --layout=csv says {rows}, json {as_text}")
+    # The table counts from 1, as the preview's ruler does.
+    table = [line.split() for line in printed["text"].splitlines()[1:7]]
+    expect([[int(t[1]), int(t[2])] for t in table] == [[f["start_1"], f["end_1"]] for f in fields],
+           f"{name}: the table says {table}")
+    return [(f["start_0"], f["length"]) for f in fields]
 
 
 def check_fixed_width(name, data, fields, options):
@@ -194,6 +219,48 @@ def check_fixed_width(name, data, fields, options):
         expect(cut[3].strip(" ") != "", f"{name}: kanji {cut[3]!r}")
         expect(cut[4].rstrip(" ") in PREFECTURES, f"{name}: prefecture {cut[4]!r}")
         datetime.datetime.strptime(cut[5], "%Y/%m/%d")
+
+
+# ---------------------------------------------------------------- blanks
+
+BLANK_COLUMNS = ["n", "pref"]
+
+
+def blank_blocks(blank_as):
+    return [
+        block(1, 1, "連番", "(8,1,1)", "name=no", (8, 1, 1)),
+        block(2, 18, "整数", "", f"min=1;max=9;blank=30;blank_as={blank_as};name=n"),
+        block(3, 17, "都道府県", "", f"blank=30;blank_as={blank_as};name=pref"),
+    ]
+
+
+def count_blanks(name, data, path):
+    """The blanks of each column, as Python's csv module and pandas read them (alike)."""
+    rows = list(csv.reader(io.StringIO(data.decode("cp932"), newline="")))
+    expect(len(rows) == RECORDS, f"{name}: csv read {len(rows)} rows")
+    blanks = [sum(1 for row in rows if row[column] == "") for column in (1, 2)]
+    frame = pandas.read_csv(path, encoding="cp932", header=None, dtype=str)
+    expect([int(frame[column].isna().sum()) for column in (1, 2)] == blanks,
+           f"{name}: pandas read other blanks than csv: {blanks}")
+    expect(all(40 < count < 140 for count in blanks), f"{name}: {blanks} blanks of 30 %")
+    return blanks
+
+
+def check_postgres_blanks(cluster, name, path, blanks, as_null):
+    """COPY stores a blank as NULL or as an empty string, never the other."""
+    table = name.replace("-", "_")
+    if cluster.as_postgres:
+        shutil.chown(path, "postgres")
+    cluster.psql(f"create table {table} (no text, n text, pref text)")
+    cluster.psql(f"\\copy {table} from '{path}' with (format csv, encoding 'SJIS')")
+    for column, count in zip(BLANK_COLUMNS, blanks):
+        nulls, empties = cluster.psql(
+            f"select count(*) filter (where {column} is null) || ' ' ||"
+            f" count(*) filter (where {column} = '') from {table}").split()
+        expected = (count, 0) if as_null else (0, count)
+        expect((int(nulls), int(empties)) == expected,
+               f"{name}: column {column} has {nulls} NULL and {empties} empty strings,"
+               f" not {expected[0]} and {expected[1]}")
 
 
 # ---------------------------------------------------------------- PostgreSQL
@@ -318,6 +385,22 @@ def main():
             except (Failure, UnicodeError, ValueError) as failure:
                 failures.append(f"{name}: {failure}")
 
+        blank_files = []  # (name, path, blanks per column, whether COPY makes them NULL)
+        for gentype, quoting, blank_as in itertools.product([2, 3], ["as-is", "rfc4180"],
+                                                            ["empty", "null"]):
+            name = f"blanks-g{gentype}-{quoting}-{blank_as}"
+            try:
+                path, data = run_batch(batch, work, name,
+                                       settings_file(gentype, 3, blank_blocks(blank_as),
+                                                     {"quoting": quoting}))
+                blanks = count_blanks(name, data, path)
+                # Quotes make an empty string; a field without them is NULL.
+                as_null = gentype == 3 or blank_as == "null"
+                expect((b'""' in data) != as_null, f"{name}: quotes of the blanks")
+                blank_files.append((name, path, blanks, as_null))
+            except (Failure, UnicodeError, ValueError) as failure:
+                failures.append(f"{name}: {failure}")
+
         problem_files = []
         for problem_set, encoding in PROBLEM_FILES:
             name = f"problem-{problem_set}-{encoding}"
@@ -347,6 +430,11 @@ def main():
                         check_postgres_problem_set(cluster, name, path, encoding)
                     except Failure as failure:
                         failures.append(str(failure))
+                for name, path, blanks, as_null in blank_files:
+                    try:
+                        check_postgres_blanks(cluster, name, path, blanks, as_null)
+                    except Failure as failure:
+                        failures.append(str(failure))
             finally:
                 cluster.stop()
     finally:
@@ -354,8 +442,8 @@ def main():
 
     for failure in failures:
         print("FAILED:", failure)
-    print(f"{len(loaded)} CSV files and {len(problem_files)} problem-character files loaded"
-          f" by PostgreSQL; {len(failures)} failures")
+    print(f"{len(loaded)} CSV files, {len(problem_files)} problem-character files and"
+          f" {len(blank_files)} files with blanks loaded by PostgreSQL; {len(failures)} failures")
     if failures:
         return 1
     return SKIPPED if skipped else 0

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,7 @@ class ItemDialogTest : public QObject {
   void WrongValuesKeepOkDisabledAndAreTold();
   void EnterIsOkEscCancels();
   void CheckBoxesAndDropDownsByKeys();
+  void TheBlankFormIsSaidInJapanese();
   void CharactersShiftJisCannotHoldAreRefusedWhereTyped();
   void TheBoxAtFaultTellsAScreenReaderWhy();
   void TextsACsvCannotHoldAreWarnedOfWithoutBlocking_data();
@@ -70,8 +72,8 @@ void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
   QTest::addColumn<int>("code");
   QTest::addColumn<QStringList>("names");  // in Tab order, from the first box
   const QStringList common{
-      "空欄の割合（%）", "列名", "バイト幅（固定長テキスト）", "寄せ", "埋め文字", "OK",
-      "キャンセル"};
+      "空欄の割合（%）", "空欄の書き方", "列名",      "バイト幅（固定長テキスト）", "寄せ",
+      "埋め文字",        "OK",           "キャンセル"};
   QTest::newRow("整数") << 18
                         << QStringList{"最小値", "最大値", "桁数（0埋め、0は埋めない）",
                                        "重複させない"} +
@@ -83,6 +85,7 @@ void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
                           << QStringList{"選択肢（|区切り）",
                                          "重み（|区切り）",
                                          "空欄の割合（%）",
+                                         "空欄の書き方",
                                          "列名",
                                          "バイト幅（固定長テキスト）",
                                          "寄せ",
@@ -206,11 +209,33 @@ void ItemDialogTest::CheckBoxesAndDropDownsByKeys() {
   QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
 }
 
+void ItemDialogTest::TheBlankFormIsSaidInJapanese() {
+  for (int32_t code : {1, 18, 43}) {  // one of the seventeen, a number, problem characters
+    DialogFixture f(code);
+    QComboBox* combo = nullptr;
+    for (const FieldEditor& editor : f.dialog.Editors()) {
+      if (editor.label && editor.label->text() == U("空欄の書き方")) {
+        combo = qobject_cast<QComboBox*>(editor.control);
+      }
+    }
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), U("空文字列（\"\"）"));
+    QCOMPARE(combo->itemText(1), U("NULL（引用符なしの空欄）"));
+    QCOMPARE(combo->currentIndex(), 0);  // empty, by default
+    QCOMPARE(f.Params(), QString());
+    combo->setFocus();
+    WindowFixture::Press(Qt::Key_Down);
+    QCOMPARE(f.Params(), QStringLiteral("blank_as=null"));
+    QVERIFY(f.Ok()->isEnabled());
+  }
+}
+
 void ItemDialogTest::CharactersShiftJisCannotHoldAreRefusedWhereTyped() {
   DialogFixture f(22);
   WindowFixture::TypeText(QApplication::focusWidget(), U("赤|😀青|①"));
   WindowFixture::Press(Qt::Key_Tab);
-  DialogFixture::TabOn(2);
+  DialogFixture::TabOn(3);
   QCOMPARE(NameOf(QApplication::focusWidget()), U("列名"));
   WindowFixture::TypeText(QApplication::focusWidget(), U("色€"));
   QCOMPARE(f.Params(), U("choices=赤|青|①;name=色"));

@@ -309,7 +309,7 @@ void ItemEditTest::ItemIsChangedInPlace_data() {
       << int(Way::DoubleClick) << 2 << QStringList{U("新しい文字列")}
       << QStringList{"3", "11", U("文字列"), U("新しい文字列"), "0", "0", "0"} << "";
   QTest::newRow("電話番号 by the menu: what every type takes")
-      << int(Way::Menu) << 0 << QStringList{"12.5", "tab", U("電話")}
+      << int(Way::Menu) << 0 << QStringList{"12.5", "tab", "tab", U("電話")}
       << QStringList{"1", "3", U("電話番号"), "", "0", "0", "0"} << U("blank=12.5;name=電話");
   QTest::newRow("整数 by F2") << int(Way::F2) << 3 << QStringList{"-1", "tab", "1"}
                               << QStringList{"4", "18", U("整数"), U("-1～1"), "0", "0", "0"}

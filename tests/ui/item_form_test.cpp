@@ -110,38 +110,47 @@ void ItemFormTest::FieldsOfAType_data() {
   QTest::addColumn<QList<int>>("editors");
   const int line = int(FieldEditorKind::Line), check = int(FieldEditorKind::CheckBox),
             drop = int(FieldEditorKind::DropDown), list = int(FieldEditorKind::CheckList);
-  QTest::newRow("整数, new")
-      << NewItem(18) << "項目番号3（整数）"
-      << QStringList{"最小値",          "最大値", "桁数（0埋め、0は埋めない）", "重複させない",
-                     "空欄の割合（%）", "列名",   "バイト幅（固定長テキスト）", "寄せ",
-                     "埋め文字"}
-      << QStringList{"1", "100000", "0", "0", "0", "", "", "", ""}
-      << QList<int>{line, line, line, check, line, line, line, drop, drop};
+  QTest::newRow("整数, new") << NewItem(18) << "項目番号3（整数）"
+                             << QStringList{"最小値",
+                                            "最大値",
+                                            "桁数（0埋め、0は埋めない）",
+                                            "重複させない",
+                                            "空欄の割合（%）",
+                                            "空欄の書き方",
+                                            "列名",
+                                            "バイト幅（固定長テキスト）",
+                                            "寄せ",
+                                            "埋め文字"}
+                             << QStringList{"1", "100000", "0", "0", "0", "empty", "", "", "", ""}
+                             << QList<int>{line, line, line, check, line,
+                                           drop, line, line, drop,  drop};
   QTest::newRow("選択肢 with values")
       << NewItem(22, "choices=A|B\\;C|\\|;weights=1|2|3;name=x") << "項目番号3（選択肢）"
       << QStringList{"選択肢（|区切り）",
                      "重み（|区切り）",
                      "空欄の割合（%）",
+                     "空欄の書き方",
                      "列名",
                      "バイト幅（固定長テキスト）",
                      "寄せ",
                      "埋め文字"}
-      << QStringList{"A|B;C|\\|", "1|2|3", "0", "x", "", "", ""}
-      << QList<int>{line, line, line, line, line, drop, drop};
+      << QStringList{"A|B;C|\\|", "1|2|3", "0", "empty", "x", "", "", ""}
+      << QList<int>{line, line, line, drop, line, line, drop, drop};
   QTest::newRow("日付（範囲）") << NewItem(20, "layout=YYYYMMDD") << "項目番号3（日付（範囲））"
                                 << QStringList{"開始日",
                                                "終了日",
                                                "書式",
                                                "重複させない",
                                                "空欄の割合（%）",
+                                               "空欄の書き方",
                                                "列名",
                                                "バイト幅（固定長テキスト）",
                                                "寄せ",
                                                "埋め文字"}
                                 << QStringList{"2000-01-01", "2030-12-31", "YYYYMMDD", "0", "0",
-                                               "",           "",           "",         ""}
+                                               "empty",      "",           "",         "",  ""}
                                 << QList<int>{line, line, drop, check, line,
-                                              line, line, drop, drop};
+                                              drop, line, line, drop,  drop};
   QTest::newRow("ランダム文字列")
       << NewItem(23, "chars=kanji|digits") << "項目番号3（ランダム文字列）"
       << QStringList{"文字の種類",
@@ -151,35 +160,48 @@ void ItemFormTest::FieldsOfAType_data() {
                      "問題文字を混ぜる割合（%）",
                      "混ぜる問題文字",
                      "空欄の割合（%）",
+                     "空欄の書き方",
                      "列名",
                      "バイト幅（固定長テキスト）",
                      "寄せ",
                      "埋め文字"}
-      << QStringList{"kanji|digits", "1", "10", "char", "0", "mixed", "0", "", "", "", ""}
-      << QList<int>{list, line, line, drop, line, drop, line, line, line, drop, drop};
+      << QStringList{"kanji|digits", "1", "10", "char", "0", "mixed", "0", "empty", "", "", "", ""}
+      << QList<int>{list, line, line, drop, line, drop, line, drop, line, line, drop, drop};
   QTest::newRow("連番: its own three numbers first")
       << WithParams(Serial(7), "blank=12.5") << "項目番号7（連番）"
-      << QStringList{"データ長", "初期値",
-                     "増分値",   "空欄の割合（%）",
-                     "列名",     "バイト幅（固定長テキスト）",
-                     "寄せ",     "埋め文字"}
-      << QStringList{"8", "1", "1", "12.5", "", "", "", ""}
-      << QList<int>{line, line, line, line, line, line, drop, drop};
+      << QStringList{"データ長",
+                     "初期値",
+                     "増分値",
+                     "空欄の割合（%）",
+                     "空欄の書き方",
+                     "列名",
+                     "バイト幅（固定長テキスト）",
+                     "寄せ",
+                     "埋め文字"}
+      << QStringList{"8", "1", "1", "12.5", "empty", "", "", "", ""}
+      << QList<int>{line, line, line, line, drop, line, line, drop, drop};
   ItemDef string = NewItem(11);
   string.szText = Sjis("ＡＢＣ");
   QTest::newRow("文字列: its string first") << string << "項目番号3（文字列）"
                                             << QStringList{"文字列（100バイトまで）",
                                                            "空欄の割合（%）",
+                                                           "空欄の書き方",
                                                            "列名",
                                                            "バイト幅（固定長テキスト）",
                                                            "寄せ",
                                                            "埋め文字"}
-                                            << QStringList{"ＡＢＣ", "0", "", "", "", ""}
-                                            << QList<int>{line, line, line, line, drop, drop};
+                                            << QStringList{"ＡＢＣ", "0", "empty", "", "", "", ""}
+                                            << QList<int>{line, line, drop, line, line, drop, drop};
   QTest::newRow("電話番号: what every type takes")
       << NewItem(3, "name=tel") << "項目番号3（電話番号）"
-      << QStringList{"空欄の割合（%）", "列名", "バイト幅（固定長テキスト）", "寄せ", "埋め文字"}
-      << QStringList{"0", "tel", "", "", ""} << QList<int>{line, line, line, drop, drop};
+      << QStringList{"空欄の割合（%）",
+                     "空欄の書き方",
+                     "列名",
+                     "バイト幅（固定長テキスト）",
+                     "寄せ",
+                     "埋め文字"}
+      << QStringList{"0", "empty", "tel", "", "", ""}
+      << QList<int>{line, drop, line, line, drop, drop};
 }
 
 void ItemFormTest::FieldsOfAType() {

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "model/data_type.h"
 #include "ui/common/problem_line.h"
 #include "ui/output_options/output_options_dialog.h"
 #include "ui/preview/preview_window.h"
@@ -85,6 +86,7 @@ class OutputOptionsTest : public QObject {
   void WrongSeedKeepsOkDisabledAndIsTold();
   void SeedBoxTakesTypedDigitsOnly();
   void ClearResetsTheSeed();
+  void TheFixedMomentIsCheckedStoredAndPreviewed();
 };
 
 void OutputOptionsTest::OpensWithTheSeedExplainedAndNamed() {
@@ -168,14 +170,14 @@ void OutputOptionsTest::TabWalksTheRowsTopToBottom() {
   OutputOptionsDialog* dialog = f.Open();
   QVERIFY(dialog);
   QStringList walked;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     walked.append(QApplication::focusWidget()->accessibleName().isEmpty()
                       ? QApplication::focusWidget()->property("text").toString()
                       : QApplication::focusWidget()->accessibleName());
     f.Press(Qt::Key_Tab);
   }
   QCOMPARE(walked, (QStringList{U("乱数の種"), U("文字コード"), U("改行"), U("見出し行"),
-                                U("引用符の扱い"), "OK", U("キャンセル")}));
+                                U("引用符の扱い"), U("基準日時"), "OK", U("キャンセル")}));
 }
 
 void OutputOptionsTest::KeysChooseAndOkStoresTheModelsWord_data() {
@@ -346,6 +348,50 @@ void OutputOptionsTest::ClearResetsTheSeed() {
   OutputOptionsDialog* dialog = f.Open();
   QVERIFY(dialog);
   QCOMPARE(SeedBox(dialog)->text(), QStringLiteral("0"));
+}
+
+void OutputOptionsTest::TheFixedMomentIsCheckedStoredAndPreviewed() {
+  OptionsFixture f;
+  f.Type(id::kRecordCount, "2");
+  f.Type(id::kItemCount, "1");
+  f.Click(id::kModeCsvOptions);
+  f.AddItem("1", DT_DATETIME1 - 1);
+  f.window->MenuCommand(id::kMenuPreview)->trigger();
+  PreviewWindow* preview = f.window->findChild<PreviewWindow*>();
+  QVERIFY(preview && QTest::qWaitForWindowExposed(preview));
+  QTRY_COMPARE(preview->Shown().rows.size(), 2);
+  QSignalSpy refreshed(preview, &PreviewWindow::Refreshed);
+
+  f.Activate(f.window.get());
+  OutputOptionsDialog* dialog = f.Open();
+  QVERIFY(dialog);
+  auto* moment = qobject_cast<QLineEdit*>(dialog->Control("now"));
+  QVERIFY(moment);
+  QCOMPARE(moment->text(), QString());  // the clock
+  moment->setFocus();
+  // Not a moment: refused, naming the option and the form it takes.
+  for (const char* wrong : {"2031-12-24", "2031-02-29 09:00:00", "2031/12/24 09:00:00"}) {
+    f.Retype(wrong);
+    QCOMPARE(dialog->Problem()->text(),
+             U("基準日時：「YYYY-MM-DD HH:MM:SS」の形の実在する日時（空欄は現在の日時）にして"
+               "下さい。"));
+    QVERIFY(!Ok(dialog)->isEnabled());
+  }
+  f.Retype("2031-12-24 09:00:00");
+  QCOMPARE(dialog->Problem()->text(), QString());
+  f.Press(Qt::Key_Return);
+  QVERIFY(!f.ShownDialog<OutputOptionsDialog>());
+  QCOMPARE(f.window->TakeSnapshot().options.now, std::optional<int64_t>(1955869200));
+  QCOMPARE(f.Option("now"), QString("2031-12-24 09:00:00"));
+  QTRY_VERIFY(refreshed.count() >= 1);
+  QCOMPARE(preview->Shown().rows[1].text, QString("\"2031/12/24 09:00:00\""));
+
+  // Emptied, the clock again.
+  QVERIFY(f.Open());
+  f.window->findChild<OutputOptionsDialog*>()->Control("now")->setFocus();
+  f.Retype("");
+  f.Press(Qt::Key_Return);
+  QCOMPARE(f.window->TakeSnapshot().options.now, std::nullopt);
 }
 
 QTEST_MAIN(OutputOptionsTest)

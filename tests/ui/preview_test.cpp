@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -580,6 +581,26 @@ void PreviewTest::RulerMarksFixedWidthItems() {
   QApplication::sendEvent(ruler->viewport(), &help);
   QTRY_COMPARE(QToolTip::text(), U("項目番号2（都道府県）：7〜16バイト目（10バイト）"));
   QVERIFY(ruler->accessibleDescription().contains(U("項目番号2（都道府県）：7〜16バイト目")));
+#ifdef ROWSMITH_BATCH
+  // rowsmith-batch --layout says the same positions as the ruler.
+  QProcess batch;
+  batch.start(QStringLiteral(ROWSMITH_BATCH), {"--layout=csv", path});
+  QVERIFY(batch.waitForFinished(30000));
+  QCOMPARE(batch.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(batch.readAllStandardOutput()).split(u'\n');
+  QCOMPARE(lines.front(), QString("item,name,type,start_0,end_0,start_1,end_1,length"));
+  int compared = 0;
+  for (const QString& line : lines.mid(1)) {
+    const QStringList cells = line.split(u',');
+    if (cells.size() < 8 || cells[5].isEmpty()) continue;  // after a value of its own length
+    const QString tip = FieldTipAt(ruler->Fields(), cells[3].toInt());
+    const QString extent = cells[6].isEmpty() ? cells[5] + U("バイト目から")
+                                              : cells[5] + U("〜") + cells[6] + U("バイト目");
+    QVERIFY2(tip.startsWith(U("項目番号") + cells[0]) && tip.contains(extent), qPrintable(tip));
+    ++compared;
+  }
+  QCOMPARE(compared, 3);
+#endif
 
   // Other layouts mark nothing.
   f.Click(id::kFormatCsv);

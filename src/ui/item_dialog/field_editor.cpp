@@ -12,6 +12,7 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/item_dialog/item_dialog_texts.h"
+#include "ui/item_dialog/param_words.h"
 
 namespace rowsmith {
 namespace {
@@ -53,7 +54,10 @@ FieldEditor DropDownEditor(const ItemFormField& field, QWidget* parent,
   if (field.spec && field.spec->defaultValue.empty()) {
     combo->addItem(ToQString(item_dialog_text::kTypeDefault), QString());
   }
-  for (std::string_view word : field.words) combo->addItem(ToQString(word), ToQString(word));
+  const std::string_view key = field.spec ? field.spec->key : std::string_view();
+  for (std::string_view word : field.words) {
+    combo->addItem(ToQString(ParamWordText(key, word)), ToQString(word));
+  }
   combo->setCurrentIndex(combo->findData(QString::fromStdString(field.text)));
   QObject::connect(combo, &QComboBox::currentIndexChanged, combo, onChange);
   return {LabelFor(field, combo, parent), combo, {combo}, [combo] {

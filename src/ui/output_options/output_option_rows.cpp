@@ -7,8 +7,9 @@
 namespace rowsmith {
 namespace {
 
-// The digits of the largest seed.
+// The digits of the largest seed, and the bytes of "YYYY-MM-DD HH:MM:SS".
 constexpr int kSeedDigits = 20;
+constexpr int kMomentBytes = 19;
 
 struct Explanation {
   std::string_view key;
@@ -26,6 +27,9 @@ constexpr std::array kExplanations{
     Explanation{"quoting",
                 "CSVの値に「\"」や「,」があるとき、「そのまま」は値を書いたまま、「RFC "
                 "4180」は「\"」を二重にし、必要なら値を「\"」で囲みます。"},
+    Explanation{"now",
+                "日付・時刻の項目と年齢をこの日時（YYYY-MM-DD HH:MM:SS）で書きます。空欄なら"
+                "作成するときの日時です。保存した設定からいつでも同じファイルができます。"},
 };
 
 std::string_view ExplanationOf(std::string_view key) {
@@ -44,7 +48,10 @@ std::vector<OutputOptionRow> OutputOptionRows() {
     for (std::string_view word : spec.words) {
       row.choices.push_back({word, OptionWordText(spec.key, word)});
     }
-    if (row.choices.empty()) row.maxBytes = kSeedDigits;
+    if (row.choices.empty()) {
+      row.digitsOnly = spec.key != "now";
+      row.maxBytes = row.digitsOnly ? kSeedDigits : kMomentBytes;
+    }
     rows.push_back(std::move(row));
   }
   return rows;

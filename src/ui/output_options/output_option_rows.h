@@ -2,7 +2,8 @@
 // The rows of the 出力オプション dialog, without widgets: one row per option
 // of the model's table (OptionSpecs), with its label, the line that explains
 // it and how it is edited. An option that takes words is a drop-down of them,
-// said in Japanese; the seed is a box of digits. What a row stores is the
+// said in Japanese; the seed is a box of digits, 基準日時 a box for its moment
+// (empty: the clock). What a row stores is the
 // model's text of the value, so the dialog, a settings file and
 // rowsmith-batch read one and the same. Labels and messages are UTF-8; box
 // texts and words ASCII.
@@ -24,8 +25,9 @@ struct OutputOptionRow {
   std::string_view key;
   std::string_view label;
   std::string_view explanation;
-  std::vector<OptionChoice> choices;  // empty: a box of typed digits
+  std::vector<OptionChoice> choices;  // empty: a box
   int maxBytes = 0;                   // what the box admits
+  bool digitsOnly = false;            // a box that takes typed digits only
 };
 
 std::vector<OutputOptionRow> OutputOptionRows();

@@ -19,7 +19,7 @@ namespace rowsmith {
 namespace {
 
 constexpr std::string_view kTitle = "出力オプション";
-// Wide enough for the largest seed.
+// Wide enough for the largest seed and for a moment.
 constexpr int kBoxDigits = 24;
 // The explanations wrap at about this many full-width characters.
 constexpr int kExplanationChars = 34;
@@ -65,7 +65,7 @@ OutputOptionsDialog::RowControl OutputOptionsDialog::MakeControl(const OutputOpt
   const QString value = QString::fromStdString(OptionValueText(options, row.key));
   if (row.choices.empty()) {
     auto* box = new QLineEdit(this);
-    LimitTextBox(box, row.maxBytes, true);
+    LimitTextBox(box, row.maxBytes, row.digitsOnly);
     box->setText(value);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kBoxDigits);
     connect(box, &QLineEdit::textChanged, this, &OutputOptionsDialog::Recheck);

@@ -30,6 +30,7 @@ struct RulerField {
   int first = 0;             // its first byte, from 0
   std::optional<int> width;  // none: as long as its value
   QString name;              // "項目番号2（都道府県）"
+  QString tip;  // "項目番号2（都道府県）：9〜18バイト目（10バイト）"
 };
 
 struct PreviewTable {

@@ -16,14 +16,13 @@ QString FieldName(const LayoutField& field, const ItemDef& item) {
       .arg(QString::fromStdString(Cp932ToUtf8Lossy(item.szTypeName)));
 }
 
-QString FieldTip(const RulerField& field) {
-  if (!field.width) {
-    return ToQString(preview_text::kFieldFrom).arg(field.name).arg(field.first + 1);
-  }
+// Counted from 1 by the layout, as rowsmith-batch --layout counts them.
+QString FieldTip(const LayoutField& field, const QString& name) {
+  if (!field.width) return ToQString(preview_text::kFieldFrom).arg(name).arg(*field.FirstByte());
   return ToQString(preview_text::kFieldExtent)
-      .arg(field.name)
-      .arg(field.first + 1)
-      .arg(field.first + *field.width)
+      .arg(name)
+      .arg(*field.FirstByte())
+      .arg(*field.LastByte())
       .arg(*field.width);
 }
 
@@ -39,6 +38,7 @@ QList<RulerField> RulerFieldsOf(const Setup& setup, int64_t positions) {
     marked.first = static_cast<int>(*field.offset);
     if (field.width) marked.width = static_cast<int>(std::min<int64_t>(*field.width, INT32_MAX));
     marked.name = FieldName(field, setup.items.At(field.itemIndex));
+    marked.tip = FieldTip(field, marked.name);
     fields.append(marked);
   }
   return fields;
@@ -58,7 +58,7 @@ QList<int> FieldBoundaries(const QList<RulerField>& fields) {
 QString FieldTipAt(const QList<RulerField>& fields, int byte) {
   for (const RulerField& field : fields) {
     if (byte >= field.first && (!field.width || byte < field.first + *field.width)) {
-      return FieldTip(field);
+      return field.tip;
     }
   }
   return {};
@@ -66,7 +66,7 @@ QString FieldTipAt(const QList<RulerField>& fields, int byte) {
 
 QString FieldsDescription(const QList<RulerField>& fields) {
   QStringList tips;
-  for (const RulerField& field : fields) tips.append(FieldTip(field));
+  for (const RulerField& field : fields) tips.append(field.tip);
   return tips.join(ToQString(preview_text::kListSeparator));
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/byte_sink.h"
+#include "engine/record_preview.h"
 #include "engine_test_util.h"
 #include "model/data_type.h"
 #include "model/messages.h"
@@ -117,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"62500000", "1000", "a", msg::kSizeOverLimit, true},
                       RefusalCase{"2147483647", "2147483647", "a", msg::kSizeOverLimit, true},
                       RefusalCase{"1", "1", "", msg::kFileNameEmpty, false}));
+
+// 基準日時 fixes the moment of the dates and times of the seventeen, the birth
+// dates and the ages, for the run and the preview alike, whatever the clock.
+TEST_F(GenerationRunTest, TheSetUpsFixedMomentWinsOverTheClock) {
+  rowsmith::Setup setup = MakeSetup("300", "8", "moment", GEN_CSV_QUOTED);
+  for (int32_t type = DT_DATE1; type <= DT_DATETIME2; ++type) {
+    setup.items.Add(testing::Item(type - DT_DATE1 + 1, type));
+  }
+  setup.items.Add(testing::ItemWith(7, DT_BIRTH_DATE, "min_age=30;max_age=30"));
+  setup.items.Add(testing::ItemWith(8, DT_AGE, "min_age=30;max_age=30"));
+  setup.options.now = 1955869200;  // 2031-12-24 09:00:00; the run's clock says 2024-03-05
+  const std::string dates =
+      R"("2031/12/24","20311224","09:00:00","090000","2031/12/24 09:00:00","20311224090000",")";
+
+  ASSERT_EQ(Run(setup, host_, nullptr, {}, 2).outcome, RunOutcome::Done);
+  const std::string file = Slurp(root_ / "moment.csv");
+  size_t lines = 0;
+  for (size_t at = 0; at < file.size(); at = file.find("\r\n", at) + 2, ++lines) {
+    ASSERT_EQ(file.compare(at, dates.size(), dates), 0) << file.substr(at, 120);
+    // Thirty at that moment: born from 2000-12-25 to 2001-12-24.
+    const std::string born = file.substr(at + dates.size(), 10);
+    EXPECT_TRUE(born >= "2000/12/25" && born <= "2001/12/24") << born;
+    EXPECT_EQ(file.compare(at + dates.size() + 10, 6, R"(","30")"), 0);
+  }
+  EXPECT_EQ(lines, 300u);
+  FixedClock otherDay(0);
+  EXPECT_EQ(PreviewRecords(setup, 300, otherDay).bytes, file);
+
+  // Without it, the clock's moment as before.
+  setup.options.now.reset();
+  EXPECT_TRUE(PreviewRecords(setup, 1, otherDay).bytes.starts_with(R"("1970/01/01","19700101")"));
+}
 
 TEST_F(GenerationRunTest, WritesTheFileAndReportsIt) {
   RunResult result = Run(MakeSetup("2", "3", "test", GEN_CSV_EASY));

@@ -116,6 +116,84 @@ TEST(Quoting, Rfc4180DoublesQuotesAndQuotesBareValuesThatNeedIt) {
   EXPECT_EQ(Cp932ToUtf8(FileOf(GEN_CSV_QUOTED, 1, 2, items, {})), "\"テスト,a\"b\",\"plain\"\r\n");
 }
 
+// The cells of a CSV file whose values hold no comma, line by line.
+std::vector<std::vector<std::string>> CellsOf(const std::string& file) {
+  std::vector<std::vector<std::string>> lines;
+  for (size_t at = 0; at < file.size();) {
+    const size_t end = file.find("\r\n", at);
+    std::vector<std::string>& cells = lines.emplace_back();
+    for (size_t cell = at;;) {
+      const size_t comma = std::min(file.find(',', cell), end);
+      cells.push_back(file.substr(cell, comma - cell));
+      if (comma == end) break;
+      cell = comma + 1;
+    }
+    at = end + 2;
+  }
+  return lines;
+}
+
+// blank_as=null leaves the quotes out of a blank, and nothing else changes: a
+// line of items alone, one with default cells between them, one longer than a
+// piece of the block and a value longer than that, at the first and the last column.
+TEST(Blanks, AsNullLeaveOutTheQuotesOfTheBlanksAlone) {
+  const std::string longChoice(5000, 'x');
+  struct Case {
+    const char* name;
+    int64_t columns;
+    std::string lastChoices;
+  };
+  const Case cases[] = {{"items alone", 4, "a|b"},
+                        {"default cells", 6, "a|b"},
+                        {"a long value", 4, "a|" + longChoice}};
+  for (const Case& c : cases) {
+    for (Quoting quoting : {Quoting::AsIs, Quoting::Rfc4180}) {
+      auto itemsAs = [&](std::string_view blankAs) {
+        const std::string nullable = "blank=40;blank_as=" + std::string(blankAs);
+        ItemDef serial = Item(1, DT_SERIAL, 8, 1, 1);
+        serial.params = ItemWith(1, DT_SERIAL, nullable).params;
+        return Table({serial, ItemWith(2, DT_INTEGER, "min=-5;max=5;" + nullable),
+                      ItemWith(3, DT_PREFECTURE, "blank=40"),
+                      ItemWith(static_cast<int32_t>(c.columns), DT_CHOICE,
+                               "choices=" + c.lastChoices + ";" + nullable)});
+      };
+      OutputOptions options;
+      options.quoting = quoting;
+      const std::string empty = FileOf(GEN_CSV_QUOTED, 300, c.columns, itemsAs("empty"), options);
+      const std::string null = FileOf(GEN_CSV_QUOTED, 300, c.columns, itemsAs("null"), options);
+      const auto emptyLines = CellsOf(empty);
+      const auto nullLines = CellsOf(null);
+      ASSERT_EQ(emptyLines.size(), 300u) << c.name;
+      ASSERT_EQ(nullLines.size(), 300u) << c.name;
+      std::vector<int> nulls(static_cast<size_t>(c.columns), 0);
+      for (size_t line = 0; line < emptyLines.size(); ++line) {
+        ASSERT_EQ(nullLines[line].size(), static_cast<size_t>(c.columns)) << c.name;
+        for (size_t cell = 0; cell < nullLines[line].size(); ++cell) {
+          const std::string& was = emptyLines[line][cell];
+          const bool nullable = cell != 2 && was == "\"\"";
+          EXPECT_EQ(nullLines[line][cell], nullable ? "" : was) << c.name << " " << line;
+          nulls[cell] += nullable;
+        }
+      }
+      // The blanks are the same records either way, about 40 % of them.
+      for (size_t column : {size_t{0}, size_t{1}, static_cast<size_t>(c.columns - 1)}) {
+        EXPECT_GT(nulls[column], 80) << c.name << " column " << column + 1;
+        EXPECT_LT(nulls[column], 160) << c.name << " column " << column + 1;
+      }
+      // Without quotes a blank is an empty field anyway; in text it is spaces.
+      EXPECT_EQ(FileOf(GEN_CSV_BARE, 300, c.columns, itemsAs("null"), options),
+                FileOf(GEN_CSV_BARE, 300, c.columns, itemsAs("empty"), options));
+    }
+  }
+  const auto fixed = [](std::string_view blankAs) {
+    return Table(
+        {ItemWith(1, DT_INTEGER, "max=99;width=4;blank=50;blank_as=" + std::string(blankAs))});
+  };
+  EXPECT_EQ(FileOf(GEN_TEXT_ITEMS, 100, 1, fixed("null"), {}),
+            FileOf(GEN_TEXT_ITEMS, 100, 1, fixed("empty"), {}));
+  EXPECT_NE(FileOf(GEN_TEXT_ITEMS, 100, 1, fixed("null"), {}).find("    \r\n"), std::string::npos);
+}
+
 TEST(FixedWidth, PadsAndCutsEveryValueToItsWidth) {
   struct Case {
     ItemDef item;

@@ -56,6 +56,9 @@ TEST_P(File3ReaderRefuses, TheWholeFileNamingTheLine) {
 }
 
 const std::string kOneItem = kHeader + kSetupLines + Block(1, "18");
+const std::string kNowRefused =
+    "15行目の「now」の値は「YYYY-MM-DD HH:MM:SS」の形の実在する日時（空欄は現在の日時）にして下さい"
+    "。";
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, File3ReaderRefuses,
@@ -176,7 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"HeaderAsAWord", kOneItem + kOptions + CrLfLines({"header=yes"}),
                     "15行目の「header」の値は0、1のいずれかにして下さい。"},
         RefusedFile{"QuotingUnknown", kOneItem + kOptions + CrLfLines({"quoting=excel"}),
-                    "15行目の「quoting」の値はas-is、rfc4180のいずれかにして下さい。"}),
+                    "15行目の「quoting」の値はas-is、rfc4180のいずれかにして下さい。"},
+        RefusedFile{"NowWithoutTime", kOneItem + kOptions + CrLfLines({"now=2031-12-24"}),
+                    kNowRefused},
+        RefusedFile{"NowNotADay", kOneItem + kOptions + CrLfLines({"now=2031-02-29 00:00:00"}),
+                    kNowRefused},
+        RefusedFile{"NowSecond60", kOneItem + kOptions + CrLfLines({"now=2031-12-31 23:59:60"}),
+                    kNowRefused},
+        RefusedFile{"NowYearZero", kOneItem + kOptions + CrLfLines({"now=0000-12-31 00:00:00"}),
+                    kNowRefused},
+        RefusedFile{"NowWithSlashes", kOneItem + kOptions + CrLfLines({"now=2031/12/24 09:00:00"}),
+                    kNowRefused},
+        RefusedFile{"NowWithATrailingBlank",
+                    kOneItem + kOptions + CrLfLines({"now=2031-12-24 09:00:00 "}), kNowRefused}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(File3Reader, ItemsGetTheirParametersNormalized) {
@@ -232,6 +247,12 @@ TEST(File3Reader, TakesEveryOutputOption) {
   expected.quoting = Quoting::Rfc4180;
   EXPECT_EQ(opened.options, expected);
   EXPECT_LE(OptionSpecs().size(), static_cast<size_t>(kMaxOptionKeys));
+}
+
+TEST(File3Reader, TakesTheFixedMomentOrNone) {
+  EXPECT_EQ(ParsedOk(kOneItem + kOptions + CrLfLines({"now=2031-12-24 09:00:00"})).options.now,
+            1955869200);
+  EXPECT_EQ(ParsedOk(kOneItem + kOptions + CrLfLines({"now="})).options.now, std::nullopt);
 }
 
 TEST(File3Reader, AFileOfFiveLinesEmptiesTheTable) {

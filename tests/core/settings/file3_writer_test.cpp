@@ -94,7 +94,37 @@ const NewThing kNewThings[] = {
      [](Setup& s) { s.options.header = false; }},
     {"Quoting", [](Setup& s) { s.options.quoting = Quoting::Rfc4180; },
      [](Setup& s) { s.options.quoting = Quoting::AsIs; }},
+    {"FixedMoment", [](Setup& s) { s.options.now = 1956528000; },
+     [](Setup& s) { s.options.now.reset(); }},
 };
+
+TEST(File3, TheFixedMomentIsSavedAsItsDigitsAndReadBack) {
+  struct Case {
+    int64_t seconds;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {1955869200, "now=2031-12-24 09:00:00"},   {0, "now=1970-01-01 00:00:00"},
+      {-1, "now=1969-12-31 23:59:59"},           {-62135596800, "now=0001-01-01 00:00:00"},
+      {253402300799, "now=9999-12-31 23:59:59"}, {951782400, "now=2000-02-29 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    rowsmith::Setup setup = testing::WorkedExampleSetup();
+    setup.options.now = c.seconds;
+    const std::string file = Saved(setup);
+    const std::string section = "[ROWSMITH_OPTIONS]\r\n" + std::string(c.line) + "\r\n";
+    EXPECT_TRUE(file.ends_with(section)) << c.line;
+    EXPECT_EQ(Opened(file), setup) << c.line;
+    EXPECT_EQ(Saved(Opened(file)), file) << c.line;
+  }
+  // Beside the other options, in the order of the model's table.
+  rowsmith::Setup setup = testing::WorkedExampleSetup();
+  setup.options.seed = 7;
+  setup.options.quoting = Quoting::Rfc4180;
+  setup.options.now = 1955869200;
+  EXPECT_TRUE(Saved(setup).ends_with(
+      "[ROWSMITH_OPTIONS]\r\nseed=7\r\nquoting=rfc4180\r\nnow=2031-12-24 09:00:00\r\n"));
+}
 
 TEST(File3, EachNewThingAloneNeedsIt) {
   for (const NewThing& thing : kNewThings) {
