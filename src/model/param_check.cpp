@@ -50,12 +50,12 @@ std::string DecimalText(int64_t units, int scale) {
   const uint64_t magnitude =
       negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
   std::string digits = std::to_string(magnitude);
-  if (scale > 0) {
-    const auto places = static_cast<size_t>(scale);
-    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    digits.insert(digits.size() - places, ".");
-  }
-  return negative ? "-" + digits : digits;
+  const auto places = static_cast<size_t>(scale);
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+  const size_t whole = digits.size() - places;
+  const std::string text =
+      places == 0 ? digits : digits.substr(0, whole) + "." + digits.substr(whole);
+  return negative ? "-" + text : text;
 }
 
 // A decimal is digits, a point and digits after it, and a minus sign when negative; one
