@@ -58,16 +58,16 @@ std::string DecimalText(int64_t units, int scale) {
   return negative ? "-" + text : text;
 }
 
-// A decimal is digits, a point and digits after it, and a minus sign when negative; one
-// that is written so but does not read at `scale` has too many decimals or is out of
-// the range that scale can hold.
+// A decimal is digits, with a point and digits after it or not, and a minus sign when
+// negative; one written so that does not read at `scale` has too many decimals or lies
+// outside what that scale can hold.
 std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view text, int scale) {
   if (ReadDecimal(text, scale)) return std::nullopt;
-  const std::string_view unsigned_ = WithoutMinus(text);
-  const size_t point = unsigned_.find('.');
-  const std::string_view whole = unsigned_.substr(0, point);
+  const std::string_view number = WithoutMinus(text);
+  const size_t point = number.find('.');
+  const std::string_view whole = number.substr(0, point);
   const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : unsigned_.substr(point + 1);
+      point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
   if (!AllDigits(whole) || (point != std::string_view::npos && !AllDigits(fraction))) {
     return Problem(ParamProblem::NotDecimal, spec);
   }
