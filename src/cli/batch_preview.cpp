@@ -11,6 +11,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/batch_setup.h"
+#include "cli/csv_hazard_warning.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/record_preview.h"
@@ -82,6 +83,7 @@ int RunBatchPreview(const BatchOptions& options) {
     host.ShowMessage(preview.refusal, MessageIcon::Warning);
     return kExitFailed;
   }
+  WarnOfCsvHazards(*setup, preview.columns, host);
   if (!choice.part.IsWholeRun()) {
     host.ShowMessage(PartStatus(choice.part, preview.partRecords), MessageIcon::Information);
   }

@@ -9,11 +9,13 @@
 
 #include "cli/batch_setup.h"
 #include "cli/cancel_on_interrupt.h"
+#include "cli/csv_hazard_warning.h"
 #include "cli/failure_reason.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/generation_run.h"
 #include "engine/output_name.h"
+#include "engine/run_checks.h"
 #include "model/messages.h"
 #include "platform/clock.h"
 #include "platform/path_map.h"
@@ -111,6 +113,10 @@ int RunBatch(const BatchOptions& options) {
   const SystemClock clock;  // unless the set-up or --now fixes the moment
   DriveMap drives = DriveMap::ForCurrentUser();
   const OutputTarget target = TargetOf(options);
+  // Said before the run starts, ahead of any question about overwriting.
+  if (const SetupCheck check = CheckRunSetup(setup); !check.refusal) {
+    WarnOfCsvHazards(setup, check.columns, host);
+  }
   RunEnvironment env{clock, drives, nullptr, target};
   env.threads = options.threads;
   env.part = choice.part;

@@ -6,6 +6,7 @@
 #include "engine/size_estimate.h"
 #include "engine/values/value_writer.h"
 #include "model/data_type.h"
+#include "model/gen_type.h"
 #include "model/messages.h"
 #include "model/param_check.h"
 #include "model/param_values.h"
@@ -113,10 +114,7 @@ class GroupAges {
 // record of the whole run, widths only in text, numbers that fit their width,
 // texts the output encoding can hold, one age range in each group.
 std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns) {
-  if (setup.genType != GEN_CSV_QUOTED && setup.genType != GEN_CSV_BARE &&
-      setup.genType != GEN_TEXT_ITEMS) {
-    return std::nullopt;
-  }
+  if (!WritesItems(setup.genType)) return std::nullopt;
   GroupAges ages;
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);

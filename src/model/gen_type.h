@@ -19,5 +19,10 @@ inline constexpr bool IsGenType(int value) {
 inline constexpr bool IsCsvGenType(int value) {
   return value >= GEN_CSV_EASY && value <= GEN_CSV_BARE;
 }
+// The modes whose columns are the items of those numbers; the others fill
+// their records without them.
+inline constexpr bool WritesItems(int value) {
+  return value == GEN_CSV_QUOTED || value == GEN_CSV_BARE || value == GEN_TEXT_ITEMS;
+}
 
 }  // namespace rowsmith

@@ -1,6 +1,7 @@
 #include "model/param_check.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/param_values.h"
 #include "platform/cp932.h"
@@ -22,32 +23,59 @@ std::optional<ParamProblem> Problem(ParamProblem::Kind kind, const ParamSpec& sp
   return ParamProblem{kind, std::string(spec.key), std::move(detail)};
 }
 
+bool AllDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view WithoutMinus(std::string_view text) {
+  return text.starts_with('-') ? text.substr(1) : text;
+}
+
 std::optional<ParamProblem> CheckInteger(const ParamSpec& spec, std::string_view text) {
-  std::optional<int64_t> value = ReadInteger(text);
-  if (!value) return Problem(ParamProblem::NotInteger, spec);
-  if (*value < spec.low || *value > spec.high) {
+  const std::optional<int64_t> value = ReadInteger(text);
+  // Digits beyond 64 bits are a number too, only out of range.
+  if (!value && !AllDigits(WithoutMinus(text))) return Problem(ParamProblem::NotInteger, spec);
+  if (!value || *value < spec.low || *value > spec.high) {
     return Problem(ParamProblem::OutOfRange, spec,
                    std::to_string(spec.low) + "〜" + std::to_string(spec.high));
   }
   return std::nullopt;
 }
 
+// "-92233720368547758.08" for INT64_MIN units at scale 2.
+std::string DecimalText(int64_t units, int scale) {
+  const bool negative = units < 0;
+  // Negated as unsigned: INT64_MIN has no positive twin.
+  const uint64_t magnitude =
+      negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+  std::string digits = std::to_string(magnitude);
+  const auto places = static_cast<size_t>(scale);
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
+  const size_t whole = digits.size() - places;
+  const std::string text =
+      places == 0 ? digits : digits.substr(0, whole) + "." + digits.substr(whole);
+  return negative ? "-" + text : text;
+}
+
+// A decimal is digits, with a point and digits after it or not, and a minus sign when
+// negative; one written so that does not read at `scale` has too many decimals or lies
+// outside what that scale can hold.
 std::optional<ParamProblem> CheckDecimal(const ParamSpec& spec, std::string_view text, int scale) {
   if (ReadDecimal(text, scale)) return std::nullopt;
-  // Read again with every digit after the point allowed, to tell the reasons apart.
-  const size_t point = text.find('.');
+  const std::string_view number = WithoutMinus(text);
+  const size_t point = number.find('.');
+  const std::string_view whole = number.substr(0, point);
   const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  const bool fractionIsDigits =
-      std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (fraction.size() > static_cast<size_t>(scale) && fractionIsDigits &&
-      ReadDecimal(text.substr(0, point), 0)) {
+      point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+  if (!AllDigits(whole) || (point != std::string_view::npos && !AllDigits(fraction))) {
+    return Problem(ParamProblem::NotDecimal, spec);
+  }
+  if (fraction.size() > static_cast<size_t>(scale)) {
     return Problem(ParamProblem::TooManyDecimals, spec, std::to_string(scale));
   }
-  if (ReadDecimal(text, static_cast<int>(fraction.size()))) {
-    return Problem(ParamProblem::OutOfRange, spec);
-  }
-  return Problem(ParamProblem::NotDecimal, spec);
+  return Problem(ParamProblem::OutOfRange, spec,
+                 DecimalText(INT64_MIN, scale) + "〜" + DecimalText(INT64_MAX, scale));
 }
 
 std::optional<ParamProblem> CheckText(const ParamSpec& spec, std::string_view text) {
@@ -207,8 +235,7 @@ std::string KindDetail(const ParamProblem& problem) {
     case ParamProblem::NotInteger:
       return "整数ではありません。";
     case ParamProblem::OutOfRange:
-      return problem.detail.empty() ? "値が大きすぎます。"
-                                    : problem.detail + "の範囲にして下さい。";
+      return problem.detail + "の範囲にして下さい。";
     case ParamProblem::NotDecimal:
       return "数値ではありません。";
     case ParamProblem::TooManyDecimals:

@@ -16,7 +16,7 @@ struct ParamProblem {
   enum Kind {
     UnknownKey,  // the type takes no such key
     NotInteger,
-    OutOfRange,  // detail: "low〜high"
+    OutOfRange,  // detail: "low〜high" (for a decimal, what its scale can hold)
     NotDecimal,
     TooManyDecimals,  // detail: the scale
     NotDate,

@@ -1,23 +1,19 @@
 #include "settings/save_check.h"
 
+#include <set>
 #include <string_view>
 
-#include "model/gen_type.h"
 #include "model/param_check.h"
 #include "model/type_catalogue.h"
+#include "platform/cp932.h"
+#include "settings/file3_numbers.h"
+#include "settings/mode_captions.h"
 
 namespace rowsmith {
 namespace {
 
-// The caption of the item-count box, and of item numbers, as the mode shows them.
-std::string_view ItemCountCaption(int genType) {
-  if (genType == GEN_TEXT_ITEMS) return "アイテム数";
-  if (IsGenType(genType) && !IsCsvGenType(genType)) return "文字数";
-  return "項目数";
-}
-
-std::string_view ItemNumberCaption(int genType) {
-  return genType == GEN_TEXT_ITEMS ? "アイテム番号" : "項目番号";
+std::string ItemName(const Setup& setup, int32_t itemNo) {
+  return std::string(ItemNumberCaption(setup.genType)) + std::to_string(itemNo);
 }
 
 std::optional<SaveProblem> CheckField(std::string_view text, size_t maxBytes,
@@ -37,6 +33,37 @@ std::optional<SaveProblem> CheckFile3Item(const ItemDef& item, const std::string
     return SaveProblem{SaveProblem::BadParams, name, {}, 0, DescribeParamProblem(item, *problem)};
   }
   return CheckField(ParamLineOf(item), kMaxParamTextBytes, name + "の詳細");
+}
+
+std::optional<SaveProblem> CheckFile3Count(std::string_view text, std::string_view caption) {
+  if (IsCountText(text)) return std::nullopt;
+  return SaveProblem{
+      SaveProblem::CountNotDigits, std::string(caption), {}, 0, Cp932ToUtf8Lossy(text)};
+}
+
+// The numbers that decide what a run writes, as FILE3 reads them back.
+std::optional<SaveProblem> CheckFile3Numbers(const Setup& setup) {
+  if (auto p = CheckFile3Count(setup.recordCountText, "レコード数")) return p;
+  const std::string_view countCaption = ItemCountCaption(setup.genType);
+  if (auto p = CheckFile3Count(setup.itemCountText, countCaption)) return p;
+  const std::optional<int64_t> highest = HighestWrittenItemNo(setup.genType, setup.itemCountText);
+  std::set<int32_t> seen;
+  for (int32_t i = 0; i < setup.items.Count(); ++i) {
+    const int32_t itemNo = setup.items.At(i).nItemNo;
+    SaveProblem problem{SaveProblem::ItemNoBelowOne, ItemName(setup, itemNo)};
+    if (itemNo < 1) return problem;
+    if (highest && itemNo > *highest) {
+      problem.kind = SaveProblem::ItemNoPastCount;
+      problem.detail = countCaption;
+      problem.count = *highest;
+      return problem;
+    }
+    if (!seen.insert(itemNo).second) {
+      problem.kind = SaveProblem::RepeatedItemNo;
+      return problem;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -59,9 +86,12 @@ std::optional<SaveProblem> FindSaveProblem(const Setup& setup, SettingsVariant f
   }
   if (auto p = CheckField(setup.outputNameText, kMaxBoxTextBytes, "ファイル名")) return p;
   const bool file3 = format == SETTINGS_FILE3;
+  if (file3) {
+    if (auto p = CheckFile3Numbers(setup)) return p;
+  }
   for (int32_t i = 0; i < setup.items.Count(); ++i) {
     const ItemDef& item = setup.items.At(i);
-    std::string name = std::string(ItemNumberCaption(setup.genType)) + std::to_string(item.nItemNo);
+    std::string name = ItemName(setup, item.nItemNo);
     if (file3) {
       if (auto p = CheckFile3Item(item, name)) return p;
     }

@@ -16,8 +16,9 @@ SettingsVariant FormatFor(const Setup& setup);
 
 // The first text that would not read back unchanged (a box text over 253
 // bytes, an item text over 127, a parameter line over 8,190, a line break, NUL
-// or a byte that is not code page 932), and, in FILE3, the first item whose
-// code names no type or whose parameters do not pass their checks.
+// or a byte that is not code page 932), and, in FILE3, a count or an item
+// number that file3_numbers.h refuses, then the first item whose code names
+// no type or whose parameters do not pass their checks.
 std::optional<SaveProblem> FindSaveProblem(const Setup& setup, SettingsVariant format);
 
 // What the item's line of parameters holds: its parameters, normalized.

@@ -1,6 +1,7 @@
 #include "settings/settings_problem.h"
 
 #include "model/messages.h"
+#include "settings/mode_captions.h"
 #include "settings/options_section.h"
 
 namespace rowsmith {
@@ -21,6 +22,16 @@ std::string Quoted(const std::string& key) {
 
 std::string OptionValues(const std::string& key) {
   return OptionValuesText(key);
+}
+
+// The modes as the window's buttons name them, by their number.
+constexpr std::string_view kGenTypeValues =
+    "1：ＣＳＶ形式のオプション無し、2：ＣＳＶ形式のオプション指定、"
+    "3：ＣＳＶ形式のオプション指定でダブルクォート無し、4：テキスト形式のゼロ埋め、"
+    "5：テキスト形式の空白埋め、6：テキスト形式のランダム、7：テキスト形式のオプション指定";
+
+std::string ItemNoOf(const ReadProblem& problem) {
+  return std::string(ItemNumberCaption(problem.genType)) + problem.value;
 }
 
 std::string TextFaultReason(const SaveProblem& problem) {
@@ -55,7 +66,7 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
       text += line + "にNULバイトがあります。";
       break;
     case ReadProblem::TextTooLong:
-      text += line + "の文字列が長すぎます（" + std::to_string(kItemTextMax) + "バイトまで）。";
+      text += line + "の文字列が長すぎます（" + std::to_string(problem.limit) + "バイトまで）。";
       break;
     case ReadProblem::NotCp932:
       text += line + "にShift_JIS（コードページ932）の文字でないバイトがあります。";
@@ -100,6 +111,26 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
     case ReadProblem::DuplicateOption:
       text += line + "の" + Quoted(problem.detail) + "は前の行にもあります。";
       break;
+    case ReadProblem::CountNotDigits:
+      text += line + "の" + problem.detail + Quoted(problem.value) + "は数字だけで書いて下さい。";
+      break;
+    case ReadProblem::BadGenType:
+      text += line + "のモード" + Quoted(problem.value) + "は1〜7のいずれかにして下さい（" +
+              std::string(kGenTypeValues) + "）。";
+      break;
+    case ReadProblem::BadItemNo:
+      text += line + "の" + std::string(ItemNumberCaption(problem.genType)) +
+              Quoted(problem.value) + "は1以上の数を数字だけで書いて下さい。";
+      break;
+    case ReadProblem::ItemNoPastCount:
+      text += line + "の" + ItemNoOf(problem) + "が" +
+              std::string(ItemCountCaption(problem.genType)) + "（" +
+              std::to_string(problem.limit) + "）を超えています（この項目は書き出されません）。";
+      break;
+    case ReadProblem::RepeatedItemNo:
+      text += line + "の" + ItemNoOf(problem) + "は" + LineOf(problem.otherLine) +
+              "の項目と同じ番号です。";
+      break;
   }
   return text;
 }
@@ -122,6 +153,19 @@ std::string SaveRefusalMessage(const SaveProblem& problem) {
       break;
     case SaveProblem::BadParams:
       text += problem.detail;
+      break;
+    case SaveProblem::CountNotDigits:
+      text += problem.field + Quoted(problem.detail) + "は数字だけで入力して下さい。";
+      break;
+    case SaveProblem::ItemNoBelowOne:
+      text += problem.field + "は1以上の番号にして下さい。";
+      break;
+    case SaveProblem::ItemNoPastCount:
+      text += problem.field + "が" + problem.detail + "（" + std::to_string(problem.count) +
+              "）を超えています。この項目を削除するか、" + problem.detail + "を増やして下さい。";
+      break;
+    case SaveProblem::RepeatedItemNo:
+      text += problem.field + "の項目が2つあります。どちらかを削除して下さい。";
       break;
   }
   return text;

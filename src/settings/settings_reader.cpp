@@ -1,6 +1,7 @@
 #include "settings/settings_reader.h"
 
 #include <limits>
+#include <map>
 #include <string>
 
 #include "model/data_type.h"
@@ -10,7 +11,9 @@
 #include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "platform/utf8_text.h"
+#include "settings/file3_numbers.h"
 #include "settings/line_cursor.h"
+#include "settings/mode_captions.h"
 #include "settings/options_section.h"
 #include "settings/settings_limits.h"
 
@@ -54,9 +57,13 @@ class SettingsParser {
         !ReadText(kMaxBoxTextBytes, s.outputNameText) || !ReadLine(line)) {
       return result_;
     }
-    // The GenType line keeps its line end: the number stops at the CR anyway.
-    int genType = ParseInt32(line);
-    if (IsGenType(genType)) s.genType = genType;
+    if (file3_) {
+      if (!CheckFile3SetUp(StripLineEnd(line))) return result_;
+    } else {
+      // The GenType line keeps its line end: the number stops at the CR anyway.
+      int genType = ParseInt32(line);
+      if (IsGenType(genType)) s.genType = genType;
+    }
     ReadItems();
     return result_;
   }
@@ -83,11 +90,56 @@ class SettingsParser {
         Cp932ToUtf8(stripped.substr(0, stripped.size() - 1))) {
       stripped.remove_suffix(1);
     }
-    if (stripped.size() > maxBytes) return Refuse(ReadProblem::TextTooLong);
+    if (stripped.size() > maxBytes) return Refuse(ReadProblem::TextTooLong, maxBytes);
     if (!Cp932ToUtf8(stripped)) {
       return Refuse(IsWellFormedUtf8(bytes_) ? ReadProblem::Utf8Text : ReadProblem::NotCp932);
     }
     text.assign(stripped);
+    return true;
+  }
+
+  // FILE3's lines 2 to 5, read as texts: counts in digits, a mode of 1 to 7.
+  bool CheckFile3SetUp(std::string_view genTypeLine) {
+    OpenedSettings& s = result_.settings;
+    s.genType = ReadFile3GenType(genTypeLine);
+    const int genType = s.genType.value_or(0);
+    constexpr int kRecordCountLine = 2, kItemCountLine = 3, kGenTypeLine = 5;
+    if (!IsCountText(s.recordCountText)) {
+      return RefuseAt(kRecordCountLine, {ReadProblem::CountNotDigits, 0, 0, "レコード数",
+                                         Cp932ToUtf8Lossy(s.recordCountText)});
+    }
+    if (!IsCountText(s.itemCountText)) {
+      return RefuseAt(kItemCountLine,
+                      {ReadProblem::CountNotDigits, 0, 0, std::string(ItemCountCaption(genType)),
+                       Cp932ToUtf8Lossy(s.itemCountText)});
+    }
+    if (!s.genType) {
+      return RefuseAt(kGenTypeLine,
+                      {ReadProblem::BadGenType, 0, 0, {}, Cp932ToUtf8Lossy(genTypeLine)});
+    }
+    highestItemNo_ = HighestWrittenItemNo(genType, s.itemCountText);
+    return true;
+  }
+
+  // FILE3: an item number the run writes, once in the file.
+  bool ReadItemNo(ItemDef& item) {
+    std::string_view text;
+    if (!ReadNumber(item.nItemNo, &text)) return false;
+    ReadProblem problem{ReadProblem::BadItemNo, 0, 0, {}, Cp932ToUtf8Lossy(text)};
+    problem.genType = result_.settings.genType.value_or(0);
+    const std::optional<int32_t> itemNo = ReadFile3ItemNo(text);
+    if (!itemNo) return RefuseAt(lines_.LineNo(), std::move(problem));
+    if (highestItemNo_ && *itemNo > *highestItemNo_) {
+      problem.kind = ReadProblem::ItemNoPastCount;
+      problem.limit = static_cast<size_t>(*highestItemNo_);
+      return RefuseAt(lines_.LineNo(), std::move(problem));
+    }
+    const auto [first, added] = itemNoLines_.emplace(*itemNo, lines_.LineNo());
+    if (!added) {
+      problem.kind = ReadProblem::RepeatedItemNo;
+      problem.otherLine = first->second;
+      return RefuseAt(lines_.LineNo(), std::move(problem));
+    }
     return true;
   }
 
@@ -137,7 +189,7 @@ class SettingsParser {
   bool ReadBlockLine(int index, ItemDef& item) {
     switch (index) {
       case 0:
-        return ReadNumber(item.nItemNo);
+        return file3_ ? ReadItemNo(item) : ReadNumber(item.nItemNo);
       case 1:
         return ReadTypeCode(item);
       case 2:
@@ -194,7 +246,12 @@ class SettingsParser {
   }
 
   bool Refuse(ReadProblem::Kind kind, size_t limit = 0, std::string detail = {}) {
-    result_.problem = ReadProblem{kind, lines_.LineNo(), limit, std::move(detail)};
+    return RefuseAt(lines_.LineNo(), {kind, 0, limit, std::move(detail)});
+  }
+
+  bool RefuseAt(int line, ReadProblem problem) {
+    problem.line = line;
+    result_.problem = std::move(problem);
     return false;
   }
 
@@ -202,6 +259,9 @@ class SettingsParser {
   LineCursor lines_;
   const bool file3_;
   ParsedSettings result_;
+  // FILE3: the item count in the modes that write items; where each number came.
+  std::optional<int64_t> highestItemNo_;
+  std::map<int32_t, int> itemNoLines_;
 };
 
 }  // namespace

@@ -18,6 +18,9 @@
 // FILE3 also refuses:
 //  - a line longer than 255 bytes, or 8,192 for a parameter line, line end
 //    included; a line without a line end (CR LF or LF);
+//  - a count that is not digits only, a mode other than 1 to 7, an item
+//    number that is not digits only, below 1, used twice or, in the modes
+//    that write items, above the item count (file3_numbers.h);
 //  - a file that ends inside the set-up lines or inside an item block;
 //  - a type code the catalogue does not hold; a text line that is not empty
 //    for a type after the seventeen;

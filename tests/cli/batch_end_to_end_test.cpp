@@ -316,6 +316,35 @@ TEST_F(BatchTest, SettingsFilesThatCannotBeReadChangeNothing) {
   EXPECT_EQ(WorkNames(), std::vector<std::string>{"long.ini"});
 }
 
+// A hand-edited FILE3 whose numbers would change the file unseen is refused by
+// the run and the preview alike, before anything is written.
+TEST_F(BatchTest, RefusesFile3NumbersThatWouldChangeTheFileUnseen) {
+  const std::string item1 = "1\r\n18\r\nn\r\n\r\n0\r\n0\r\n0\r\n\r\n";
+  const std::string item2 = "2\r\n18\r\nn\r\n\r\n0\r\n0\r\n0\r\n\r\n";
+  struct Case {
+    std::string setUpAndItems, reason;
+  };
+  const Case cases[] = {
+      {"2\r\n2\r\nout\r\n8\r\n" + item1, "5行目のモード「8」は1〜7のいずれかにして下さい"},
+      {"100,000\r\n2\r\nout\r\n2\r\n", "2行目のレコード数「100,000」は数字だけで書いて下さい。"},
+      {"2\r\n1\r\nout\r\n2\r\n" + item2, "6行目の項目番号2が項目数（1）を超えています"},
+      {"2\r\n2\r\nout\r\n2\r\n" + item1 + item1, "14行目の項目番号1は6行目の項目と同じ番号です。"},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(InWork("edited.ini"), "[ROWSMITH_DEFINE_FILE3]\r\n" + c.setUpAndItems);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-y", "-o", InWork("out.csv"), InWork("edited.ini")},
+          std::vector<std::string>{"--preview", "2", InWork("edited.ini")}}) {
+      BatchResult result = Run(args);
+      EXPECT_EQ(result.exitStatus, 1) << c.reason;
+      EXPECT_TRUE(result.err.starts_with(Prefixed("設定ファイルが開けません。\n\n" + c.reason)))
+          << result.err;
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(WorkNames(), std::vector<std::string>{"edited.ini"});
+    }
+  }
+}
+
 TEST_F(BatchTest, ReportsUsageErrorsWithStatus2) {
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
            {}, {"a.ini", "b.ini"}, {"--bogus", "a.ini"}, {"a.ini", "-o"}}) {

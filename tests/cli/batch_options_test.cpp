@@ -5,6 +5,7 @@
 
 #include "batch_fixture.h"
 #include "model/data_type.h"
+#include "model/messages.h"
 #include "model/param_check.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
@@ -155,6 +156,51 @@ TEST_F(BatchOptionsTest, OnlyTheFirstPartHasTheMarkAndTheHeader) {
   }
   EXPECT_EQ(joined, ReadFileBytes(InWork("whole.csv")));
   EXPECT_TRUE(joined.starts_with("\xEF\xBB\xBF選択肢\r\n"));
+}
+
+// A quote or comma that quoting as-is writes bare is said on stderr, as the
+// window says it beside the set-up: before a run (under --quiet too, as the
+// file will not read back) and with a preview; not once quoting is RFC 4180's,
+// and not for a run that is refused anyway.
+TEST_F(BatchOptionsTest, WarnsOfTextsACsvWithQuotingAsIsCannotHold) {
+  rowsmith::Setup setup = SetupOf("2", "5", "out", GEN_CSV_BARE);
+  setup.options.header = true;
+  ItemDef quoted = ItemWith(1, DT_STRING, "");
+  quoted.szText = "a\"b";
+  setup.items.Add(quoted);
+  setup.items.Add(ItemWith(2, DT_CHOICE, "choices=x,y"));
+  setup.items.Add(ItemWith(3, DT_INTEGER, "name=n,m"));
+  ItemDef comma = ItemWith(4, DT_STRING, "");
+  comma.szText = "c,d";
+  setup.items.Add(comma);
+  setup.items.Add(ItemWith(5, DT_INTEGER, ""));
+  const std::string settings = SettingsFileOf(setup);
+  const std::string warning = testing::Said(
+      "warning: item 1 has '\"' in its value, item 2 has ',' in its value, item 3 has ',' in its "
+      "column name (and 1 more), so the file will not read back as CSV; write it with "
+      "--quoting=rfc4180 (or quoting=rfc4180 in the settings file's options)");
+
+  const BatchResult quiet = Run({"-q", "-o", "-", settings});
+  EXPECT_EQ(quiet.exitStatus, 0);
+  EXPECT_EQ(quiet.err, warning);
+  EXPECT_EQ(std::count(quiet.out.begin(), quiet.out.end(), '\n'), 3);
+
+  const BatchResult toFile = Run({"-o", InWork("out.csv"), settings});
+  EXPECT_EQ(toFile.exitStatus, 0);
+  EXPECT_TRUE(toFile.err.starts_with(warning)) << toFile.err;
+
+  const BatchResult preview = Run({"--preview", "1", settings});
+  EXPECT_EQ(preview.exitStatus, 0);
+  EXPECT_EQ(preview.err, warning);
+
+  const BatchResult rfc4180 = Run({"-q", "--quoting=rfc4180", "-o", "-", settings});
+  EXPECT_EQ(rfc4180.exitStatus, 0);
+  EXPECT_EQ(rfc4180.err, "");
+
+  setup.recordCountText = "0";
+  const BatchResult refused = Run({"-q", "-o", "-", SettingsFileOf(setup)});
+  EXPECT_EQ(refused.exitStatus, 1);
+  EXPECT_EQ(refused.err, testing::Said(msg::kRecordCountBelowOne));
 }
 
 TEST_F(BatchOptionsTest, ListTypesNamesEveryTypeOfTheCatalogue) {

@@ -123,7 +123,11 @@ TEST_F(BatchPreviewTest, ShowsThePartsFirstRecords) {
     args.push_back(settings);
     BatchResult preview = Run(args);
     ASSERT_EQ(preview.exitStatus, 0) << preview.err;
-    EXPECT_EQ(preview.err, Said(c.status));
+    // Item 2's quotes, written as they are, come first.
+    EXPECT_EQ(preview.err, Said("warning: item 2 has '\"' in its value, so the file will not "
+                                "read back as CSV; write it with --quoting=rfc4180 (or "
+                                "quoting=rfc4180 in the settings file's options)") +
+                               Said(c.status));
     std::vector<std::string> run = {"-q"};
     run.insert(run.end(), c.args.begin(), c.args.end());
     run.push_back(settings);

@@ -428,16 +428,29 @@ void SettingsTest::RefusedFile3ChangesNothing() {
   f.AddItem(QStringLiteral("4"), 2);  // 電話番号
   QCOMPARE(f.List()->rowCount(), 1);
   const Setup before = f.window->TakeSnapshot();
-  const QString path = f.dir.filePath("bad.ini");
-  WriteFile(path, File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "",
-                         "[ROWSMITH_OPTIONS]", "seed=1", "colour=red"}));
-  OpenFile(f, path);
-  QCOMPARE(f.prompt.Texts(),
-           std::vector<std::string>{
-               "設定ファイルが開けません。\n\n16行目の「colour」は知らないオプションです。"});
-  QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
-  QCOMPARE(f.window->TakeSnapshot(), before);
-  QCOMPARE(f.List()->rowCount(), 1);
+  struct Case {
+    std::string bytes, reason;
+  };
+  const Case cases[] = {
+      {File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "",
+              "[ROWSMITH_OPTIONS]", "seed=1", "colour=red"}),
+       "16行目の「colour」は知らないオプションです。"},
+      // A mode the window has no button for.
+      {File3({"500", "3", "out", "8", "1", "18", "整数", "", "0", "0", "0", ""}),
+       "5行目のモード「8」は1〜7のいずれかにして下さい（1：ＣＳＶ形式のオプション無し、2：ＣＳＶ"
+       "形式のオプション指定、3：ＣＳＶ形式のオプション指定でダブルクォート無し、4：テキスト形式"
+       "のゼロ埋め、5：テキスト形式の空白埋め、6：テキスト形式のランダム、7：テキスト形式のオプ"
+       "ション指定）。"},
+  };
+  for (const Case& c : cases) {
+    const QString path = f.dir.filePath("bad.ini");
+    WriteFile(path, c.bytes);
+    OpenFile(f, path);
+    QCOMPARE(f.prompt.Texts().back(), "設定ファイルが開けません。\n\n" + c.reason);
+    QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
+    QCOMPARE(f.window->TakeSnapshot(), before);
+    QCOMPARE(f.List()->rowCount(), 1);
+  }
 }
 
 QTEST_MAIN(SettingsTest)

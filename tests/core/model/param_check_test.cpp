@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParamProblem::OutOfRange,
                       "項目番号3（選択肢）の「weights」：0〜1000000000の範囲にして下さい。"},
         RefusedParams{"DecimalTooLargeAtItsScale", DT_DECIMAL, "scale=9;max=9999999999.5",
-                      ParamProblem::OutOfRange, "項目番号3（小数）の「max」：値が大きすぎます。"},
+                      ParamProblem::OutOfRange,
+                      "項目番号3（小数）の「max」：-9223372036.854775808〜9223372036.854775807の"
+                      "範囲にして下さい。"},
         RefusedParams{"NotADecimal", DT_DECIMAL, "min=abc", ParamProblem::NotDecimal,
                       "項目番号3（小数）の「min」：数値ではありません。"},
         RefusedParams{"DecimalWithTwoPoints", DT_DECIMAL, "min=1.2.3", ParamProblem::NotDecimal,
@@ -100,6 +102,64 @@ INSTANTIATE_TEST_SUITE_P(
                       "項目番号3（連番）の「name」：改行は使えません。"},
         RefusedParams{"LineFeedInAChoice", DT_CHOICE, "choices=a|b\nc", ParamProblem::LineBreak,
                       "項目番号3（選択肢）の「choices」：改行は使えません。"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Values written as numbers but too long or too large for what their key holds
+// are out of range, never "not a number", and the range given is the one that
+// holds: the key's own, or for a decimal what its scale can hold.
+INSTANTIATE_TEST_SUITE_P(
+    OverLongAndOutOfRange, ReadParamLineRefuses,
+    ::testing::Values(
+        RefusedParams{"IntegerOnePast64Bits", DT_INTEGER, "min=9223372036854775808",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（整数）の「min」：-9223372036854775808〜9223372036854775807の"
+                      "範囲にして下さい。"},
+        RefusedParams{"IntegerOneBelow64Bits", DT_INTEGER, "max=-9223372036854775809",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（整数）の「max」：-9223372036854775808〜9223372036854775807の"
+                      "範囲にして下さい。"},
+        RefusedParams{"IntegerOfFortyDigits", DT_INTEGER, "max=" + std::string(40, '9'),
+                      ParamProblem::OutOfRange,
+                      "項目番号3（整数）の「max」：-9223372036854775808〜9223372036854775807の"
+                      "範囲にして下さい。"},
+        RefusedParams{"WidthPast64Bits", 11, "width=9223372036854775808", ParamProblem::OutOfRange,
+                      "項目番号3（文字列）の「width」：1〜4000の範囲にして下さい。"},
+        RefusedParams{"WidthOnePastItsRange", 11, "width=4001", ParamProblem::OutOfRange,
+                      "項目番号3（文字列）の「width」：1〜4000の範囲にして下さい。"},
+        RefusedParams{"WidthFarBelowItsRange", 11, "width=-99999999999999999999",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（文字列）の「width」：1〜4000の範囲にして下さい。"},
+        RefusedParams{"WeightPast64Bits", DT_CHOICE, "choices=a|b;weights=1|18446744073709551616",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（選択肢）の「weights」：0〜1000000000の範囲にして下さい。"},
+        RefusedParams{"DecimalOnePastItsScale", DT_DECIMAL, "max=92233720368547758.08",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（小数）の「max」：-92233720368547758.08〜92233720368547758.07の"
+                      "範囲にして下さい。"},
+        RefusedParams{"DecimalOneBelowItsScale", DT_DECIMAL, "min=-92233720368547758.09",
+                      ParamProblem::OutOfRange,
+                      "項目番号3（小数）の「min」：-92233720368547758.08〜92233720368547758.07の"
+                      "範囲にして下さい。"},
+        RefusedParams{"DecimalOfThirtyDigitsAtScaleZero", DT_DECIMAL,
+                      "scale=0;max=" + std::string(30, '9'), ParamProblem::OutOfRange,
+                      "項目番号3（小数）の「max」：-9223372036854775808〜9223372036854775807の"
+                      "範囲にして下さい。"},
+        RefusedParams{"DecimalTooLargeWithTooManyDecimals", DT_DECIMAL,
+                      "max=" + std::string(30, '9') + ".125", ParamProblem::TooManyDecimals,
+                      "項目番号3（小数）の「max」：小数点以下は2桁までです。"},
+        RefusedParams{"MinusSignAlone", DT_INTEGER, "min=-", ParamProblem::NotInteger,
+                      "項目番号3（整数）の「min」：整数ではありません。"},
+        RefusedParams{"DecimalInExponentForm", DT_DECIMAL, "max=1e5", ParamProblem::NotDecimal,
+                      "項目番号3（小数）の「max」：数値ではありません。"},
+        RefusedParams{"DecimalWithoutDigitsAfterThePoint", DT_DECIMAL, "max=5.",
+                      ParamProblem::NotDecimal, "項目番号3（小数）の「max」：数値ではありません。"},
+        RefusedParams{"NameOf128Bytes", DT_INTEGER, "name=" + std::string(128, 'n'),
+                      ParamProblem::TextTooLong,
+                      "項目番号3（整数）の「name」：長すぎます（127バイトまで）。"},
+        RefusedParams{"PercentPast64Bits", DT_INTEGER, "blank=" + std::string(30, '9'),
+                      ParamProblem::NotPercent,
+                      "項目番号3（整数）の「blank」：0から100まで（小数点以下2桁まで）の数値にし"
+                      "て下さい。"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

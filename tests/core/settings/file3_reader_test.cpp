@@ -28,9 +28,10 @@ std::string WithoutLastLineEnd(const std::string& bytes) {
   return bytes.substr(0, bytes.size() - 2);
 }
 
-std::string Repeat(const std::string& s, int times) {
+// Items 1 to `count` of type 1.
+std::string Blocks(int count) {
   std::string out;
-  for (int i = 0; i < times; ++i) out += s;
+  for (int itemNo = 1; itemNo <= count; ++itemNo) out += Block(itemNo, "1");
   return out;
 }
 
@@ -96,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"ParameterLineOver8192Bytes",
                     kHeader + kSetupLines + Block(1, "22", "choices=" + std::string(8183, 'c')),
                     "13行目が長すぎます（改行を含めて8192バイトまで）。"},
+        // A line that ends in LF alone fits one byte more than the text may hold:
+        // the limit said is the text's.
+        RefusedFile{"ParameterTextOf8191BytesEndingInLf",
+                    kHeader + kSetupLines + CrLfLines({"1", "22", "n", "", "1", "2", "3"}) +
+                        "choices=" + std::string(8183, 'c') + "\n",
+                    "13行目の文字列が長すぎます（8190バイトまで）。"},
+        RefusedFile{"CountOf254BytesEndingInLf",
+                    kHeader + "1\r\n" + std::string(254, '1') + "\n" + CrLfLines({"o", "1"}),
+                    "3行目の文字列が長すぎます（253バイトまで）。"},
         RefusedFile{"NulInAParameterLine",
                     kHeader + kSetupLines + Block(1, "1", std::string("name=a\0", 7)),
                     "13行目にNULバイトがあります。"},
@@ -106,10 +116,86 @@ INSTANTIATE_TEST_SUITE_P(
                     kHeader + kSetupLines +
                         CrLfLines({"1", "18", std::string(128, 'n'), "", "0", "0", "0", ""}),
                     "8行目の文字列が長すぎます（127バイトまで）。"},
-        RefusedFile{"MoreThan1000Blocks",
-                    kHeader + kSetupLines + Repeat(Block(1, "1"), ItemTable::kCapacity + 1),
+        RefusedFile{"MoreThan1000Blocks", kHeader + kSetupLines + Blocks(ItemTable::kCapacity + 1),
                     "項目が1000件を超えています（8013行目）。"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+const std::string kGenTypeValues =
+    "1：ＣＳＶ形式のオプション無し、2：ＣＳＶ形式のオプション指定、"
+    "3：ＣＳＶ形式のオプション指定でダブルクォート無し、4：テキスト形式のゼロ埋め、"
+    "5：テキスト形式の空白埋め、6：テキスト形式のランダム、7：テキスト形式のオプション指定";
+
+// The numbers that decide what a run writes: a hand edit that would change them
+// unseen is refused at its line.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, File3ReaderRefuses,
+    ::testing::Values(
+        RefusedFile{"ModeEight", kHeader + CrLfLines({"10", "3", "out", "8"}) + Block(1, "18"),
+                    "5行目のモード「8」は1〜7のいずれかにして下さい（" + kGenTypeValues + "）。"},
+        RefusedFile{"ModeZero", kHeader + CrLfLines({"10", "3", "out", "0"}),
+                    "5行目のモード「0」は1〜7のいずれかにして下さい（" + kGenTypeValues + "）。"},
+        RefusedFile{"ModeWithTextAfterIt", kHeader + CrLfLines({"10", "3", "out", "2x"}),
+                    "5行目のモード「2x」は1〜7のいずれかにして下さい（" + kGenTypeValues + "）。"},
+        RefusedFile{"RecordCountWithCommas", kHeader + CrLfLines({"100,000", "3", "out", "2"}),
+                    "2行目のレコード数「100,000」は数字だけで書いて下さい。"},
+        RefusedFile{"RecordCountWithAnExponent", kHeader + CrLfLines({"1e5", "3", "out", "2"}),
+                    "2行目のレコード数「1e5」は数字だけで書いて下さい。"},
+        RefusedFile{"ItemCountWithABlank", kHeader + CrLfLines({"10", " 3", "out", "2"}),
+                    "3行目の項目数「 3」は数字だけで書いて下さい。"},
+        RefusedFile{"CharacterCountWithASign", kHeader + CrLfLines({"10", "+3", "out", "4"}),
+                    "3行目の文字数「+3」は数字だけで書いて下さい。"},
+        RefusedFile{"CountBeforeABadMode", kHeader + CrLfLines({"10", "1e1", "out", "9"}),
+                    "3行目の項目数「1e1」は数字だけで書いて下さい。"},
+        RefusedFile{"ItemNumberZero", kHeader + kSetupLines + Block(0, "18"),
+                    "6行目の項目番号「0」は1以上の数を数字だけで書いて下さい。"},
+        RefusedFile{"ItemNumberNegative", kHeader + kSetupLines + Block(-1, "18"),
+                    "6行目の項目番号「-1」は1以上の数を数字だけで書いて下さい。"},
+        RefusedFile{"ItemNumberWithText",
+                    kOneItem + CrLfLines({"2a", "18", "n", "", "1", "2", "3", ""}),
+                    "14行目の項目番号「2a」は1以上の数を数字だけで書いて下さい。"},
+        RefusedFile{"ItemNumberPast32Bits", kHeader + kSetupLines + CrLfLines({"2147483648"}),
+                    "6行目の項目番号「2147483648」は1以上の数を数字だけで書いて下さい。"},
+        RefusedFile{"ItemNumberTwice",
+                    kHeader + CrLfLines({"10", "3", "out", "2"}) + Block(1, "18") + Block(2, "18") +
+                        Block(1, "19"),
+                    "22行目の項目番号1は6行目の項目と同じ番号です。"},
+        RefusedFile{"ItemNumberTwiceInAModeWithoutItems", kOneItem + Block(1, "18"),
+                    "14行目の項目番号1は6行目の項目と同じ番号です。"},
+        RefusedFile{"ItemPastTheItemCount",
+                    kHeader + CrLfLines({"10", "3", "out", "3"}) + Block(4, "18"),
+                    "6行目の項目番号4が項目数（3）を超えています（この項目は書き出されません）。"},
+        RefusedFile{"MoreBlocksThanItems",
+                    kHeader + CrLfLines({"10", "2", "out", "7"}) + Block(1, "18") + Block(2, "18") +
+                        Block(3, "18"),
+                    "22行目のアイテム番号3がアイテム数（2）を超えています（この項目は書き出されま"
+                    "せん）。"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// What the numbers' rules leave alone: empty counts (a run refuses them with its
+// own message), columns without an item (their default cells), and items in the
+// modes that write none.
+TEST(File3Reader, TakesNumbersThatChangeNothingUnseen) {
+  struct Case {
+    std::string setUp;
+    std::vector<int> itemNos;
+  };
+  const Case cases[] = {
+      {CrLfLines({"", "", "out", "2"}), {}},
+      {CrLfLines({"0100", "5", "out", "2"}), {5, 2}},
+      {CrLfLines({"10", "3", "out", "1"}), {9, 4}},
+      {CrLfLines({"10", "3", "out", "4"}), {2147483647}},
+      {CrLfLines({"10", "", "out", "7"}), {8}},
+  };
+  for (const Case& c : cases) {
+    std::string file = kHeader + c.setUp;
+    for (int itemNo : c.itemNos) file += Block(itemNo, "18");
+    OpenedSettings opened = ParsedOk(file);
+    ASSERT_EQ(opened.items.Count(), static_cast<int32_t>(c.itemNos.size())) << file;
+    for (size_t i = 0; i < c.itemNos.size(); ++i) {
+      EXPECT_EQ(opened.items.At(static_cast<int32_t>(i)).nItemNo, c.itemNos[i]);
+    }
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Types, File3ReaderRefuses,
@@ -284,6 +370,29 @@ TEST(VariantOfHeader, KnowsFile3) {
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE3]\n"), SETTINGS_FILE3);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE3]\r"), std::nullopt);
   EXPECT_EQ(VariantOfHeader("[ROWSMITH_DEFINE_FILE4]\r\n"), std::nullopt);
+}
+
+// What FILE3 refuses in its numbers, the older formats read as they always
+// have: counts as texts, a mode outside 1..7 ignored, item numbers as atoi gives
+// them, repeated or past the count.
+TEST(OlderFormats, TakeTheNumbersFile3Refuses) {
+  const std::string body = CrLfLines({"100,000", "1e1", "out", "8"}) +
+                           CrLfLines({"3", "1", "n", "", "1", "2", "3"}) +
+                           CrLfLines({"3", "1", "n", "", "1", "2", "3"}) +
+                           CrLfLines({"-2x", "1", "n", "", "1", "2", "3"});
+  for (SettingsVariant variant : {SETTINGS_FILE2, SETTINGS_FILE1, SETTINGS_HEADERLESS}) {
+    const std::string header = variant == SETTINGS_FILE2   ? std::string(kFile2Header)
+                               : variant == SETTINGS_FILE1 ? std::string(kFile1Header)
+                                                           : std::string();
+    OpenedSettings opened = ParsedOk(header + body, variant);
+    EXPECT_EQ(opened.recordCountText, "100,000") << variant;
+    EXPECT_EQ(opened.itemCountText, "1e1");
+    EXPECT_EQ(opened.genType, std::nullopt);
+    ASSERT_EQ(opened.items.Count(), 3);
+    EXPECT_EQ(opened.items.At(0).nItemNo, 3);
+    EXPECT_EQ(opened.items.At(1).nItemNo, 3);
+    EXPECT_EQ(opened.items.At(2).nItemNo, -2);
+  }
 }
 
 // The older formats: a code outside 1..17 names no type there, whatever the

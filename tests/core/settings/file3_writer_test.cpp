@@ -78,8 +78,15 @@ struct NewThing {
 };
 
 const NewThing kNewThings[] = {
-    {"NewType", [](Setup& s) { s.items.Add(testing::NewTypeItem(3, DT_INTEGER, "整数", {})); },
-     [](Setup& s) { s.items.RemoveAt(s.items.FindByItemNo(3)); }},
+    {"NewType",
+     [](Setup& s) {
+       s.itemCountText = "3";
+       s.items.Add(testing::NewTypeItem(3, DT_INTEGER, "整数", {}));
+     },
+     [](Setup& s) {
+       s.itemCountText = "2";
+       s.items.RemoveAt(s.items.FindByItemNo(3));
+     }},
     {"ParameterOfASeventeenType",
      [](Setup& s) {
        SetFirstItemParams(s, Params({{"blank", "50"}}));
@@ -182,6 +189,7 @@ class File3Refuses : public ::testing::TestWithParam<RefusedSetUp> {};
 
 TEST_P(File3Refuses, WritesNothingAndSaysWhy) {
   rowsmith::Setup setup = testing::File3ExampleSetup();
+  setup.itemCountText = "9";  // room for the item a case adds
   GetParam().spoil(setup);
   FormattedSettings formatted = FormatSettings(setup);
   ASSERT_TRUE(formatted.problem);
@@ -245,6 +253,29 @@ INSTANTIATE_TEST_SUITE_P(
                        s.items.Add(WithParams(8, DT_SERIAL, {{"name", std::string("a\0b", 3)}}));
                      },
                      kRefused + "項目番号8の詳細にNULバイトがあります。"},
+        // The numbers FILE3 would refuse to read back: what the boxes hold when
+        // pasted, and what an older file opened leniently brought in.
+        RefusedSetUp{"RecordCountWithCommas", [](Setup& s) { s.recordCountText = "100,000"; },
+                     kRefused + "レコード数「100,000」は数字だけで入力して下さい。"},
+        RefusedSetUp{"ItemCountWithAnExponent",
+                     [](Setup& s) {
+                       s.genType = 7;
+                       s.itemCountText = "1e1";
+                     },
+                     kRefused + "アイテム数「1e1」は数字だけで入力して下さい。"},
+        RefusedSetUp{"ItemNumberZero", [](Setup& s) { s.items.Add(WithParams(0, DT_INTEGER, {})); },
+                     kRefused + "項目番号0は1以上の番号にして下さい。"},
+        RefusedSetUp{"ItemNumberTwice",
+                     [](Setup& s) { s.items.Add(WithParams(3, DT_INTEGER, {})); },
+                     kRefused + "項目番号3の項目が2つあります。どちらかを削除して下さい。"},
+        RefusedSetUp{"ItemPastTheItemCount",
+                     [](Setup& s) {
+                       s.itemCountText = "7";
+                       s.items.Add(WithParams(8, DT_INTEGER, {}));
+                     },
+                     kRefused +
+                         "項目番号8が項目数（7）を超えています。この項目を削除するか、項目数を"
+                         "増やして下さい。"},
         RefusedSetUp{"TypeNameOfANewType",
                      [](Setup& s) {
                        s.items.Add({8, DT_CHOICE, std::string(128, 'n'), "", 0, 0, 0,
@@ -252,6 +283,21 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      kRefused + "項目番号8の種類名が長すぎます（127バイトまで）。"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A mode that writes no items keeps any item numbers, and a column without an
+// item keeps its default cell: both save and read back.
+TEST(File3, SavesItemsPastTheCountOnlyWhereTheModeWritesNone) {
+  rowsmith::Setup setup = testing::File3ExampleSetup();
+  setup.itemCountText = "3";
+  for (int genType : {1, 4, 5, 6}) {
+    setup.genType = genType;
+    EXPECT_EQ(Opened(Saved(setup)), setup) << genType;
+  }
+  setup.genType = 2;
+  EXPECT_TRUE(FormatSettings(setup).problem);
+  setup.itemCountText = "100";
+  EXPECT_EQ(Opened(Saved(setup)), setup);
+}
 
 TEST(File3, TheLongestParameterLineIsWrittenAndReadBack) {
   rowsmith::Setup setup;

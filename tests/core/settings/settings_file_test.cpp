@@ -312,6 +312,7 @@ TEST_F(SettingsFileTest, RefusesToSaveAnItemWithoutATypeInFile3AndWritesNothing)
   std::string path = PathOf("keep.ini");
   Spit(path, "previous contents");
   rowsmith::Setup setup = testing::WorkedExampleSetup();
+  setup.itemCountText = "3";
   setup.items.Add({3, 19, "old", "", 0, 0, 0, {}, true});
   ASSERT_TRUE(SaveSettingsFile(path, setup, host_));  // FILE2 keeps its code
   setup.options.seed = 42;
