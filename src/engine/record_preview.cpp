@@ -68,7 +68,8 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   preview.encoding = setup.options.encoding;
   preview.lineEnd = setup.options.lineEnd;
   const RecordShape shape{setup.genType, columns, setup.items, clock,
-                          MakeValueContext(setup.options, clock)};
+                          // A few records: reckoning their dates costs less than a table.
+                          MakeValueContext(setup.options, clock, false)};
   const int64_t first = preview.partRecords.first;
   if (first == 1) WriteFilePrologue(shape, out);
   out.Flush();

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/column_plan.h"
+#include "engine/run_messages.h"
+#include "engine/run_tables.h"
 #include "engine/size_estimate.h"
 #include "engine/values/value_writer.h"
 #include "model/data_type.h"
@@ -152,6 +154,14 @@ SetupCheck CheckRunSetup(const Setup& setup) {
   }
   if (auto problem = CheckWrittenItems(setup, check.records, check.columns)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
+    return check;
+  }
+  if (const uint64_t tableBytes = RunTableBytes(setup); tableBytes > kMostRunTableBytes) {
+    check.refusal = SetupRefusal{
+        WithNames(msg::kRunTablesOverLimit, {std::to_string(WholeMegabytes(tableBytes)),
+                                             std::to_string(WholeMegabytes(kMostRunTableBytes))}),
+        MessageIcon::Warning};
+    check.refusal->tablesOverLimit = true;
   }
   return check;
 }
