@@ -5,7 +5,8 @@
 // ITEMSET is "mixed" (ten items, the default), "japanese" (six columns),
 // "values" (six items of the types after the seventeen), "fixed" (the six
 // Japanese columns with byte widths, for text with items) or "people" (seven
-// columns of a person and an address, as bench/faker writes them); OPTION=VALUE
+// columns of a person and an address, as bench/faker writes them) or "dates"
+// (1,000 日付（範囲） items over 100 ranges); OPTION=VALUE
 // pairs are output options as a settings file names them (encoding=utf-8,line_end=lf).
 // Prints "<bytes> <seconds>" on stdout.
 #include <atomic>
@@ -174,6 +175,22 @@ ItemTable PeopleItems() {
   });
 }
 
+// 1,000 日付（範囲） items of 273 years each over 100 different ranges: the date
+// tables a run shares, about 160 MB, whatever the number of threads.
+ItemTable DateItems() {
+  ItemTable items;
+  for (int32_t k = 0; k < 1000; ++k) {
+    const int from = 1800 + k % 100;
+    ItemDef item = Item(k + 1, DT_DATE_RANGE);
+    item.szTypeName = Cp932Literal(FindType(DT_DATE_RANGE)->name);
+    item.params = ReadParamLine(DT_DATE_RANGE, "from=" + std::to_string(from) + "-01-01;to=" +
+                                                   std::to_string(from + 273) + "-01-01")
+                      .params;
+    items.Add(item);
+  }
+  return items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +217,7 @@ int main(int argc, char** argv) {
                   : itemSet == "nulls"  ? NullItems()
                   : itemSet == "fixed"  ? FixedItems()
                   : itemSet == "people" ? PeopleItems()
+                  : itemSet == "dates"  ? DateItems()
                                         : MixedItems();
   }
   for (std::string_view pairs = argc > 9 ? argv[9] : ""; !pairs.empty();) {

@@ -66,10 +66,16 @@ class BlockBuffer {
   // `endsRecord` is false for a piece of a record that continues.
   void WriteThrough(const char* data, size_t size, bool endsRecord = true);
 
-  // The current block's whole storage, for a writer that makes its output in
-  // place and writes it with WriteThrough instead of appending.
-  char* Storage() { return start_; }
+  // Writes out what is held (a file's prologue, say), then gives the current
+  // block's whole storage, empty, for a writer that makes its output in place
+  // and writes it with WriteThrough instead of appending. Check Failed() after.
+  char* EmptiedStorage() {
+    Flush();
+    return start_;
+  }
   size_t Capacity() const { return static_cast<size_t>(limit_ - start_); }
+  // Where what is held starts (HeldBytes of them).
+  const char* Storage() const { return start_; }
 
   // What is held and not yet written, from Storage(): whole records after
   // EndRecord. A buffer that writes on its caller's thread can be read there

@@ -45,7 +45,9 @@ WriterStatus WriteLongLines(WriterContext& context, const char* chunk, int64_t f
 }  // namespace
 
 WriterStatus WriteConstantLines(WriterContext& context, char fill) {
-  char* made = context.out.Storage();
+  // The prologue (a byte-order mark, say) still waits in the block: it goes out first.
+  char* made = context.out.EmptiedStorage();
+  if (context.out.Failed()) return WriterStatus::GEN_FAILED;
   const int64_t capacity = static_cast<int64_t>(context.out.Capacity());
   const std::string_view lineEnd = context.shape.LineEnd();
   const auto endBytes = static_cast<int64_t>(lineEnd.size());

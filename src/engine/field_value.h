@@ -49,6 +49,14 @@ class FieldValueGenerator {
   // and kCopyBytes more.
   size_t RoomFor(int32_t itemIndex) const { return prepared_[Index(itemIndex)].room; }
 
+  // The most bytes a value of item `itemIndex` takes: its width when it has
+  // one, else a bound on its longest value (that of its writer, with the
+  // character an injection may widen).
+  size_t LongestValue(int32_t itemIndex) const {
+    const Prepared& item = prepared_[Index(itemIndex)];
+    return item.fixedWidth > 0 ? item.fixedWidth : item.room - kCopyBytes;
+  }
+
   // Writes the value at `at`, which has RoomFor(itemIndex) bytes, and returns
   // its end. For records built in one piece of known size.
   char* WriteFieldValue(uint64_t recordNo, int32_t itemIndex, char* at) {

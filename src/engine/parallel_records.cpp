@@ -267,14 +267,20 @@ WriterStatus WriteRecordsOnThreads(WriterContext& context, int threads) {
   first->builder = MakeRecordBuilder(first->shape);
   if (!first->builder) return WriteRecords(context);
   const size_t recordBytes = MeasureLongestRecord(context, *first->builder);
-  if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return WriteRecords(context);
+  // A run on the caller's thread makes a builder of its own, which reads the
+  // run's clock: the measuring one goes first, so that one builder is held.
+  auto onCallersThread = [&] {
+    first.reset();
+    return WriteRecords(context);
+  };
+  if (recordBytes == 0 || recordBytes > kMaxThreadedRecordBytes) return onCallersThread();
   const int64_t chunkRecords = static_cast<int64_t>(kChunkBytes / recordBytes);
   // A worker without a chunk to build would only take its memory.
   const int64_t chunks = (context.RecordCount() + chunkRecords - 1) / chunkRecords;
-  if (chunks <= 1) return WriteRecords(context);
+  if (chunks <= 1) return onCallersThread();
   ChunkedRun run(context, chunkRecords);
   if (!run.StartWorkers(static_cast<int>(std::min<int64_t>(threads, chunks)), std::move(first))) {
-    return WriteRecords(context);
+    return onCallersThread();
   }
   WriterStatus status = run.Follow();
   if (!context.out.Flush()) status = WriterStatus::GEN_FAILED;

@@ -70,7 +70,8 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   preview.lineEnd = setup.options.lineEnd;
   const SetupClock setupClock(setup.options, clock);
   const RecordShape shape{setup.genType, columns, setup.items, setupClock.Get(),
-                          MakeValueContext(setup.options, setupClock.Get())};
+                          // A few records: reckoning their dates costs less than a table.
+                          MakeValueContext(setup.options, setupClock.Get(), false)};
   const int64_t first = preview.partRecords.first;
   if (first == 1) WriteFilePrologue(shape, out);
   out.Flush();

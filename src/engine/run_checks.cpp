@@ -3,7 +3,10 @@
 #include <map>
 
 #include "engine/column_plan.h"
+#include "engine/run_messages.h"
+#include "engine/run_tables.h"
 #include "engine/size_estimate.h"
+#include "engine/value_sizes.h"
 #include "engine/values/value_writer.h"
 #include "model/data_type.h"
 #include "model/gen_type.h"
@@ -150,6 +153,23 @@ SetupCheck CheckRunSetup(const Setup& setup) {
   }
   if (auto problem = CheckWrittenItems(setup, check.records, check.columns)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
+    return check;
+  }
+  // Items of the types after the seventeen count at their longest values; their
+  // lengths do not depend on the moment.
+  const FixedClock anyMoment(0);
+  const std::optional<LineSizes> sizes = LineSizes::Of(setup.genType, check.columns, setup.items,
+                                                       setup.options, anyMoment, check.records, 0);
+  if (sizes && sizes->ExceedsLimit(check.records)) {
+    check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};
+    return check;
+  }
+  if (const uint64_t tableBytes = RunTableBytes(setup); tableBytes > kMostRunTableBytes) {
+    check.refusal = SetupRefusal{
+        WithNames(msg::kRunTablesOverLimit, {std::to_string(WholeMegabytes(tableBytes)),
+                                             std::to_string(WholeMegabytes(kMostRunTableBytes))}),
+        MessageIcon::Warning};
+    check.refusal->tablesOverLimit = true;
   }
   return check;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The checks a run makes on its set-up before it names or opens a file: the
-// GenType, the record and item counts, and the one-terabyte limit. They ask
+// GenType, the record and item counts, the one-terabyte limit, the items and
+// the memory of the run's tables. They ask
 // nothing and touch no file, so anything that runs records without a file
 // makes the very same ones.
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace rowsmith {
 struct SetupRefusal {
   std::string message;  // UTF-8
   MessageIcon icon = MessageIcon::Warning;
-  bool sizeOverLimit = false;  // the size box then reads msg::kSizeOverText
+  bool sizeOverLimit = false;    // the size box then reads msg::kSizeOverText
+  bool tablesOverLimit = false;  // the date tables would pass kMostRunTableBytes
 };
 
 struct SetupCheck {

@@ -24,6 +24,10 @@ inline constexpr std::string_view kOutputNameTooLong =
     "ファイル名が長すぎます。\n\nドライブと拡張子を含めて255バイト以内にして下さい。";
 inline constexpr std::string_view kOutOfMemory =
     "メモリが不足しているため、データを作成できません。";
+inline constexpr std::string_view kRunTablesOverLimit =
+    "日付の表に%sMBのメモリが必要なため、データを作成できません（上限%sMB）。\n\n"
+    "日付（範囲）・日時（範囲）・生年月日の項目の期間を短くするか、"
+    "同じ期間と書式にそろえて下さい。";
 
 // What a run adds to the texts above: why it refuses an output, and the
 // detail under a failed or cancelled run's message.

@@ -13,6 +13,9 @@
 #include "batch_fixture.h"
 #include "model/data_type.h"
 #include "model/messages.h"
+#include "model/param_check.h"
+#include "model/type_catalogue.h"
+#include "platform/cp932.h"
 
 namespace rowsmith {
 namespace {
@@ -188,6 +191,40 @@ TEST_F(BatchTerminalTextTest, OwnTextsAreJapaneseButTheWindowsTextsStayAsTheyAre
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.out, OverwriteQuestion(out) + " [y/N] y (--yes)\n" +
                             Said("【" + out + "】を作成しました。"));
+}
+
+// A set-up whose date tables would pass the run's bound is refused before any
+// file is named, in the user's language, whether it is to be run or previewed.
+TEST_F(BatchTerminalTextTest, DateTablesPastTheBoundAreRefusedInTheUsersLanguage) {
+  rowsmith::Setup setup = SetupOf("10", "200", InWork("dates.csv"), GEN_CSV_QUOTED);
+  for (int k = 0; k < 200; ++k) {
+    ItemDef item;
+    item.nItemNo = k + 1;
+    item.nTypeNo = DT_DATE_RANGE;
+    item.szTypeName = Cp932Literal("日付（範囲）");
+    item.params = ReadParamLine(DT_DATE_RANGE, "from=" + std::to_string(1800 + k) + "-01-01;to=" +
+                                                   std::to_string(2073 + k) + "-01-01")
+                      .params;
+    setup.items.Add(item);
+  }
+  const std::string settings = SettingsFileOf(setup);
+  for (const char* command : {"-y ", "--preview 1 "}) {
+    BatchResult result = RunInLocale("LANGUAGE= LC_ALL=C.UTF-8", command + settings);
+    EXPECT_EQ(result.exitStatus, 1) << command;
+    EXPECT_EQ(result.out,
+              Said("the date tables of this set-up would take 305 MB of memory, more than the "
+                   "256 MB a run may use: shorten the ranges of its 日付（範囲）, 日時（範囲） "
+                   "and 生年月日 items, or give them the same ranges and layouts"))
+        << command;
+    result = RunInLocale(kJapanese, command + settings);
+    EXPECT_EQ(result.exitStatus, 1) << command;
+    EXPECT_EQ(result.out,
+              Said("この設定の日付の表には 305 MB のメモリが必要で、1 回の実行で使える 256 MB "
+                   "を超えます: 日付（範囲）、日時（範囲）、生年月日の項目の期間を短くするか、同じ"
+                   "期間と書式にそろえてください"))
+        << command;
+  }
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
 }
 
 }  // namespace

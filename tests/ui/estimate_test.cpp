@@ -1,5 +1,6 @@
 // The count boxes: what they admit, the counts they hold, the item-number list
 // and the size estimate with its one-terabyte warning.
+#include <QFile>
 #include <QToolTip>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ class EstimateTest : public QObject {
   void LengthLimitsOfTheBoxes();
   void ItemNumberListFollowsTheItemCount();
   void TextThatCodePage932CannotHoldIsRefused();
+  void NewTypesSizeTheEstimateByTheirValues();
 };
 
 void EstimateTest::EstimateTable_data() {
@@ -287,6 +289,35 @@ void EstimateTest::TextThatCodePage932CannotHoldIsRefused() {
   QCOMPARE(f.Text(id::kString).size(), 100);
   QVERIFY(QToolTip::text().isEmpty());
   QVERIFY(f.prompt.events.empty());
+}
+
+// An item of the types after the seventeen sizes the estimate by its values,
+// and the estimate follows the items as they change; without such an item the
+// original figure comes back.
+void EstimateTest::NewTypesSizeTheEstimateByTheirValues() {
+  WindowFixture f;
+  // 20,000 records of two quoted columns: a choice of 40 bytes and a default cell.
+  std::string file = "[ROWSMITH_DEFINE_FILE3]\r\n20000\r\n2\r\nc:\\est.csv\r\n2\r\n";
+  for (std::string_view line : {"1", "22", "選択肢", "", "0", "0", "0"}) {
+    file += Utf8ToCp932(line).value() + "\r\n";
+  }
+  file += "choices=" + std::string(40, 'x') + "\r\n";
+  const QString path = f.dir.filePath("est.ini");
+  QFile settings(path);
+  QVERIFY(settings.open(QIODevice::WriteOnly));
+  settings.write(file.data(), static_cast<qint64>(file.size()));
+  settings.close();
+  f.window->OpenSettingsFrom(path.toStdString());
+  QCOMPARE(f.window->Items().Count(), 1);
+  // "x…x", then "00000001.0002" in quotes, a comma and CR LF: 60 bytes a record.
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 001 M 200 K 000 B"));
+
+  f.List()->selectRow(0);
+  f.Click(id::kDeleteItem);
+  QCOMPARE(f.window->Items().Count(), 0);
+  // (16 x 2 + 1) x 20,000, as the window has always shown it.
+  QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 660 K 000 B"));
+  QCOMPARE(WarningsOf(f.prompt), 0);
 }
 
 QTEST_MAIN(EstimateTest)

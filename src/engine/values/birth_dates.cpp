@@ -71,15 +71,15 @@ class BirthDateWriter final : public ValueWriter {
  public:
   BirthDateWriter(const ItemDef& item, const ValueContext& context)
       : birth_(item, context),
-        days_(birth_.First(), birth_.Last(),
-              ParamValues(item.nTypeNo, item.params).Text("layout") == "YYYY/MM/DD") {}
+        days_(DayTextsFor(context, birth_.First(), birth_.Last(),
+                          ParamValues(item.nTypeNo, item.params).Text("layout") == "YYYY/MM/DD")) {}
 
   size_t Longest() const override { return 10; }
-  char* Write(uint64_t record, char* at) override { return days_.Write(birth_.At(record), at); }
+  char* Write(uint64_t record, char* at) override { return days_->Write(birth_.At(record), at); }
 
  private:
   BirthDays birth_;
-  DayTexts days_;
+  std::shared_ptr<const DayTexts> days_;
 };
 
 class AgeWriter final : public ValueWriter {

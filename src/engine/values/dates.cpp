@@ -49,14 +49,15 @@ class DateRangeWriter final : public ValueWriter {
  public:
   DateRangeWriter(const ItemDef& item, const ValueContext& context, const ParamValues& values)
       : range_(item, context, values.Date("from"), values.Date("to")),
-        days_(values.Date("from"), values.Date("to"), values.Text("layout") == "YYYY/MM/DD") {}
+        days_(DayTextsFor(context, values.Date("from"), values.Date("to"),
+                          values.Text("layout") == "YYYY/MM/DD")) {}
 
   size_t Longest() const override { return 10; }
-  char* Write(uint64_t record, char* at) override { return days_.Write(range_.At(record), at); }
+  char* Write(uint64_t record, char* at) override { return days_->Write(range_.At(record), at); }
 
  private:
   RangeDraw range_;
-  DayTexts days_;
+  std::shared_ptr<const DayTexts> days_;
 };
 
 // Floor division: moments before 1970 belong to the day they fall in.
@@ -69,13 +70,14 @@ class DateTimeRangeWriter final : public ValueWriter {
   DateTimeRangeWriter(const ItemDef& item, const ValueContext& context, const ParamValues& values)
       : separated_(values.Text("layout") == "YYYY/MM/DD HH:MM:SS"),
         range_(item, context, values.DateTime("from"), values.DateTime("to")),
-        days_(DayOf(values.DateTime("from")), DayOf(values.DateTime("to")), separated_) {}
+        days_(DayTextsFor(context, DayOf(values.DateTime("from")), DayOf(values.DateTime("to")),
+                          separated_)) {}
 
   size_t Longest() const override { return 19; }
   char* Write(uint64_t record, char* at) override {
     const int64_t seconds = range_.At(record);
     const int64_t day = DayOf(seconds);
-    at = days_.Write(day, at);
+    at = days_->Write(day, at);
     if (separated_) *at++ = ' ';
     const auto time = static_cast<uint64_t>(seconds - day * kSecondsPerDay);
     WriteDecimalDigits(at, time / 3600, 2);
@@ -91,7 +93,7 @@ class DateTimeRangeWriter final : public ValueWriter {
  private:
   bool separated_;
   RangeDraw range_;
-  DayTexts days_;
+  std::shared_ptr<const DayTexts> days_;
 };
 
 }  // namespace

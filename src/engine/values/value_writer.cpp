@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/values/day_texts.h"
 #include "engine/values/families.h"
 #include "engine/values/number_text.h"
 #include "model/param_values.h"
@@ -10,8 +11,10 @@
 
 namespace rowsmith {
 
-ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock) {
-  return ValueContext{options, clock.NowSeconds(), &clock};
+ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock, bool tabled) {
+  ValueContext context{options, clock.NowSeconds(), &clock};
+  context.dayTexts = std::make_shared<DayTextTables>(tabled);
+  return context;
 }
 
 std::optional<std::string> ValueContext::Text(std::string_view cp932) const {

@@ -17,6 +17,7 @@
 
 namespace rowsmith {
 
+class DayTextTables;
 class GroupDraws;
 
 // How a text is written into a CSV line whose quoting follows RFC 4180.
@@ -40,6 +41,8 @@ struct ValueContext {
   // The person and address draws that the writers of one record builder
   // share; FieldValueGenerator gives each builder its own.
   GroupDraws* groups = nullptr;
+  // The run's day tables, shared by every builder and thread.
+  std::shared_ptr<DayTextTables> dayTexts;
 
   uint64_t KeyOf(StreamKind kind, int64_t number) const {
     return StreamKey(options.seed, kind, number);
@@ -70,8 +73,10 @@ class ValueWriter {
   virtual char* Write(uint64_t record, char* at) = 0;
 };
 
-// The context of a run of this set-up, its moment read from `clock` now.
-ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock);
+// The context of a run of this set-up, its moment read from `clock` now, with
+// tables of its own for its builders to share; without `tabled` (a preview of
+// a few records) no day table is made.
+ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock, bool tabled = true);
 
 // The writer of an item of a type after the seventeen whose parameters passed
 // CheckItemParams; nullptr for any other item.

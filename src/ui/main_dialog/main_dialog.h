@@ -61,6 +61,9 @@ class CROWSMITHDlg final : public QWidget {
   // Counts and the size estimate (main_dialog_estimate.cpp).
   void UpdateSizeEstimate();
   void OnItemCountChange();
+  // After the items or the output options changed: the estimate again when
+  // items of the types after the seventeen size it, before or after the change.
+  void UpdateSizeEstimateOfValues();
 
   // Item editor (main_dialog_items.cpp).
   void OnSetItem();
@@ -155,7 +158,8 @@ class CROWSMITHDlg final : public QWidget {
   SystemClock clock_;
   GenSettings settings_;
   ItemTable items_;
-  OutputOptions options_;  // the seed and the output options of the set-up
+  OutputOptions options_;             // the seed and the output options of the set-up
+  bool estimatedFromValues_ = false;  // the last estimate came from the items' values
   DialogFolders dialogFolders_;
   // The settings file last opened or saved, which Save proposes; empty before.
   std::string currentSettingsFile_;

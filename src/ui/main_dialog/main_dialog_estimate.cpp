@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <optional>
 
 #include "engine/size_estimate.h"
+#include "engine/value_sizes.h"
 #include "model/messages.h"
 #include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
@@ -16,15 +18,30 @@ namespace rowsmith {
 void CROWSMITHDlg::UpdateSizeEstimate() {
   settings_.nRecordCount = ReadCount(id::kRecordCount);
   emit SetupChanged();
-  if (ExceedsSizeLimit(settings_.nRecordCount, settings_.nItemCount)) {
+  // Items of the types after the seventeen are sized by what they write; a
+  // set-up without them keeps the formulas the window has always shown.
+  const std::optional<LineSizes> sizes =
+      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_,
+                    settings_.nRecordCount, kEstimateSamples);
+  estimatedFromValues_ = sizes.has_value();
+  if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount)
+            : ExceedsSizeLimit(settings_.nRecordCount, settings_.nItemCount)) {
     ShowWarning(msg::kSizeOverLimit);
     Edit(id::kSizeEstimate)->setText(ToQString(msg::kSizeOverText));
     return;
   }
   const EstimateKind kind = EstimateKindOf(
       IsChecked(id::kFormatCsv), IsChecked(id::kFormatText) && IsChecked(id::kModeTextItems));
-  const int64_t bytes = EstimateSize(kind, settings_.nRecordCount, settings_.nItemCount);
+  const int64_t bytes = sizes ? sizes->Estimate(settings_.nRecordCount)
+                              : EstimateSize(kind, settings_.nRecordCount, settings_.nItemCount);
   Edit(id::kSizeEstimate)->setText(QString::fromStdString(FormatSizeEstimate(bytes)));
+}
+
+void CROWSMITHDlg::UpdateSizeEstimateOfValues() {
+  if (estimatedFromValues_ ||
+      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_, 0, 0)) {
+    UpdateSizeEstimate();
+  }
 }
 
 void CROWSMITHDlg::OnItemCountChange() {

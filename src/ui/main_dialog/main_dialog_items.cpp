@@ -92,6 +92,7 @@ void CROWSMITHDlg::RefreshItemList() {
   // Lay the rows out now: scrolling to a new row must see the new scroll range.
   list->doItemsLayout();
   emit SetupChanged();
+  UpdateSizeEstimateOfValues();
 }
 
 void CROWSMITHDlg::SelectListRow(int row, bool scrollIntoView) {

@@ -10,6 +10,7 @@ void CROWSMITHDlg::OnOutputOptions() {
     if (result == QDialog::Accepted) {
       options_ = dialog->Options();
       emit SetupChanged();
+      UpdateSizeEstimateOfValues();
     }
     dialog->deleteLater();
   });
