@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/setup.h"
+#include "platform/clock.h"
 #include "platform/prompt.h"
 
 namespace rowsmith {
@@ -25,6 +26,7 @@ struct SetupCheck {
   std::optional<SetupRefusal> refusal;
 };
 
-SetupCheck CheckRunSetup(const Setup& setup);
+// `clock` gives the run's moment, as the run reads it: ages are counted at it.
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock);
 
 }  // namespace rowsmith
