@@ -99,7 +99,7 @@ class AgeWriter final : public ValueWriter {
 }  // namespace
 
 std::optional<ParamProblem> CheckBirthDates(const ItemDef& item, const ValueContext& context) {
-  // Day texts and ages are reckoned from 0001-01-01 on.
+  // Dates are written with years of four digits, from 0001 on.
   if (CivilFromDays(BirthDays(item, context).First()).year >= 1) return std::nullopt;
   const LocalTime now = context.clock->ToLocal(context.runMoment);
   char date[32];

@@ -22,8 +22,9 @@ class ByteLengths {
   // The sizes a value with `left` bytes to fill (one Makes) may take its next
   // character of.
   CharacterPool::Sizes NextSizes(uint64_t left) const { return next_[left]; }
-  // The sizes of any character that, taken by a value of `length` bytes,
-  // leave a length that is made: where another set's character fits.
+  // The sizes, of any characters, that a value of `length` bytes may take one
+  // character of and still make the rest: where a character from elsewhere
+  // (an injected one) fits.
   CharacterPool::Sizes Leaving(uint64_t length) const;
   // The lengths from `low` to `high` that are made, shortest first.
   std::vector<uint32_t> MadeBetween(uint64_t low, uint64_t high) const;
