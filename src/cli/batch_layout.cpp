@@ -7,6 +7,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/batch_setup.h"
+#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/column_plan.h"
@@ -177,7 +178,8 @@ int RunBatchLayout(const BatchOptions& options) {
                      MessageIcon::Warning);
     return kExitFailed;
   }
-  const SetupCheck check = CheckRunSetup(setup);
+  const RunClock clock(options.now);
+  const SetupCheck check = CheckRunSetup(setup, clock.Get());
   if (check.refusal) {
     host.ShowMessage(check.refusal->message, MessageIcon::Warning);
     return kExitFailed;

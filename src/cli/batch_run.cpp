@@ -114,7 +114,7 @@ int RunBatch(const BatchOptions& options) {
   DriveMap drives = DriveMap::ForCurrentUser();
   const OutputTarget target = TargetOf(options);
   // Said before the run starts, ahead of any question about overwriting.
-  if (const SetupCheck check = CheckRunSetup(setup); !check.refusal) {
+  if (const SetupCheck check = CheckRunSetup(setup, clock); !check.refusal) {
     WarnOfCsvHazards(setup, check.columns, host);
   }
   RunEnvironment env{clock, drives, nullptr, target};

@@ -153,7 +153,8 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
   prepared.room = longest + kCopyBytes;
   const ParamValues params(item.nTypeNo, item.params);
   const int32_t inject = params.Percent(kInjectKey);
-  if (inject > 0 && prepared.write != &WriteNothing) {
+  if (inject > 0 && prepared.write != &WriteNothing &&
+      !(prepared.value && prepared.value->InjectsItself())) {
     prepared.uninjected = prepared.write;
     prepared.write = &WriteInjected;
     prepared.injectHundredths = inject;

@@ -35,7 +35,7 @@ class GenerationSteps {
       : setup_(setup), busy_(busy), host_(host), env_(env), out_(sink_) {}
 
   bool Check() {
-    check_ = CheckRunSetup(setup_);
+    check_ = CheckRunSetup(setup_, env_.clock);
     if (!check_.refusal) return true;
     host_.ShowMessage(check_.refusal->message, check_.refusal->icon);
     if (check_.refusal->sizeOverLimit) host_.SetSizeText(msg::kSizeOverText);

@@ -38,7 +38,7 @@ class PreviewSink final : public ByteSink {
 RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
                              RunPart part) {
   RecordPreview preview;
-  const SetupCheck check = CheckRunSetup(setup);
+  const SetupCheck check = CheckRunSetup(setup, clock);
   if (check.refusal) {
     preview.refusal = std::string(check.refusal->message);
     return preview;

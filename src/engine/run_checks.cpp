@@ -5,6 +5,7 @@
 #include "engine/column_plan.h"
 #include "engine/run_messages.h"
 #include "engine/run_tables.h"
+#include "engine/setup_clock.h"
 #include "engine/size_estimate.h"
 #include "engine/value_sizes.h"
 #include "engine/values/value_writer.h"
@@ -16,23 +17,10 @@
 #include "model/problem_characters.h"
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
+#include "platform/encoding.h"
 
 namespace rowsmith {
 namespace {
-
-std::string_view EncodingName(Encoding encoding) {
-  switch (encoding) {
-    case Encoding::Cp932:
-      return "Shift_JIS";
-    case Encoding::Utf8:
-      return "UTF-8";
-    case Encoding::Utf8Bom:
-      return "UTF-8（BOM付き）";
-    case Encoding::EucJpMs:
-      return "EUC-JP";
-  }
-  return "";
-}
 
 // The texts of an item the run writes as they are, with the key they come
 // from ("" for the item's own string).
@@ -48,7 +36,7 @@ std::vector<std::pair<std::string_view, std::string>> ItemTexts(const ItemDef& i
 }
 
 std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& setup,
-                                            int64_t records) {
+                                            int64_t records, const ValueContext& context) {
   if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
   const ParamValues values(item.nTypeNo, item.params);
   if (values.Given(kWidthKey)) {
@@ -73,18 +61,18 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
     const std::optional<ProblemSet> set = ProblemSetOfKey(values.Text(key));
     if (used && set && !ProblemSetFits(*set, encoding)) {
       return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
-                          std::string(EncodingName(encoding))};
+                          EncodingDisplayName(encoding)};
     }
   }
   if (encoding != Encoding::Cp932) {
     for (const auto& [key, text] : ItemTexts(item)) {
       if (!FromCp932(text, encoding)) {
         return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
-                            std::string(EncodingName(encoding))};
+                            EncodingDisplayName(encoding)};
       }
     }
   }
-  return std::nullopt;
+  return CheckValues(item, context);
 }
 
 // 生年月日 and 年齢 of one group write one birth date: the first of them sets
@@ -115,14 +103,20 @@ class GroupAges {
 // The items a run writes, checked as a settings file and the item dialog check
 // them, and for what this run needs of them: enough unique values for every
 // record of the whole run, widths only in text, numbers that fit their width,
-// texts the output encoding can hold, one age range in each group.
-std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns) {
+// texts the output encoding can hold, lengths in bytes that the characters
+// make, birth dates from year 1 on at the run's moment, one age range in each
+// group.
+std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns,
+                                             const Clock& clock) {
   if (!WritesItems(setup.genType)) return std::nullopt;
   GroupAges ages;
+  // Checked at the moment the run reckons with; no date table is needed to check.
+  const SetupClock moment(setup.options, clock);
+  const ValueContext context = MakeValueContext(setup.options, moment.Get(), false);
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);
     if (item.inertType) continue;
-    std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records);
+    std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records, context);
     if (!problem) problem = ages.Check(item);
     if (problem) return DescribeParamProblem(item, *problem);
   }
@@ -131,7 +125,7 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
 
 }  // namespace
 
-SetupCheck CheckRunSetup(const Setup& setup) {
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock) {
   SetupCheck check;
   if (!IsGenType(setup.genType)) {
     check.refusal = SetupRefusal{std::string(msg::kGenerationError), MessageIcon::Error};
@@ -151,7 +145,7 @@ SetupCheck CheckRunSetup(const Setup& setup) {
     check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};
     return check;
   }
-  if (auto problem = CheckWrittenItems(setup, check.records, check.columns)) {
+  if (auto problem = CheckWrittenItems(setup, check.records, check.columns, clock)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
     return check;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/setup.h"
+#include "platform/clock.h"
 #include "platform/prompt.h"
 
 namespace rowsmith {
@@ -27,6 +28,7 @@ struct SetupCheck {
   std::optional<SetupRefusal> refusal;
 };
 
-SetupCheck CheckRunSetup(const Setup& setup);
+// `clock` gives the run's moment, as the run reads it: ages are counted at it.
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock);
 
 }  // namespace rowsmith

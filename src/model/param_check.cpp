@@ -275,6 +275,15 @@ std::string KindDetail(const ParamProblem& problem) {
       return "文字コード" + problem.detail + "で表せない文字があります。";
     case ParamProblem::AgeRangeDiffers:
       return "同じグループの項目番号" + problem.detail + "と年齢の範囲が違います。";
+    case ParamProblem::LengthNotMade: {
+      const size_t first = problem.detail.find(' ');
+      const size_t second = problem.detail.find(' ', first + 1);
+      return "文字コード" + problem.detail.substr(second + 1) + "では文字が" +
+             problem.detail.substr(first + 1, second - first - 1) + "バイトのため、" +
+             problem.detail.substr(0, first) + "バイトの長さにできません。";
+    }
+    case ParamProblem::BirthBeforeYearOne:
+      return problem.detail + "の時点で数えると、生年月日が西暦1年より前になります。";
     case ParamProblem::TooFewUnique: {
       const size_t space = problem.detail.find(' ');
       return "範囲には重複しない値が" + WithCommas(problem.detail.substr(0, space)) +

@@ -38,6 +38,10 @@ struct ParamProblem {
     NotInEncoding,  // a text the output encoding cannot hold; detail: the encoding's name
     AgeRangeDiffers,  // 生年月日 and 年齢 of one group with other ages; detail: the other item's
                       // number
+    LengthNotMade,       // lengths in bytes that the characters cannot fill exactly; detail:
+                         // "lengths sizes encoding" (lengths "1〜3" or "11", sizes "2、3")
+    BirthBeforeYearOne,  // ages that reach before 0001-01-01 at the run's moment; detail: its
+                         // date (YYYY-MM-DD)
   } kind;
   std::string key;     // the key at fault (ASCII), empty for the item's own text;
                        // for LineSyntax the pair as written

@@ -48,19 +48,6 @@ std::vector<ProblemCharacter> MakeMixed() {
   return mixed;
 }
 
-std::string_view BytesIn(const ProblemCharacter& character, Encoding encoding) {
-  switch (encoding) {
-    case Encoding::Cp932:
-      return character.cp932;
-    case Encoding::Utf8:
-    case Encoding::Utf8Bom:
-      return character.utf8;
-    case Encoding::EucJpMs:
-      return character.eucJpMs;
-  }
-  return {};
-}
-
 constexpr std::array kByteForms = {Encoding::Cp932, Encoding::Utf8, Encoding::EucJpMs};
 
 size_t ByteFormIndex(Encoding encoding) {
@@ -105,6 +92,19 @@ std::optional<ProblemSet> ProblemSetOfKey(std::string_view key) {
     if (setKey == key) return set;
   }
   return std::nullopt;
+}
+
+std::string_view BytesIn(const ProblemCharacter& character, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Cp932:
+      return character.cp932;
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+      return character.utf8;
+    case Encoding::EucJpMs:
+      return character.eucJpMs;
+  }
+  return {};
 }
 
 std::span<const ProblemCharacter> ProblemCharacters(ProblemSet set) {

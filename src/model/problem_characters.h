@@ -43,6 +43,9 @@ struct ProblemCharacter {
 
 std::span<const ProblemCharacter> ProblemCharacters(ProblemSet set);
 
+// A character's bytes in `encoding`; empty when the encoding cannot hold it.
+std::string_view BytesIn(const ProblemCharacter& character, Encoding encoding);
+
 // The characters of `set` that `encoding` can hold, as their bytes in it, in
 // table order (Utf8Bom has Utf8's bytes; the mark belongs to the file).
 std::span<const std::string_view> ProblemCharacterBytes(ProblemSet set, Encoding encoding);

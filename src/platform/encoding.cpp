@@ -17,6 +17,20 @@ const char* IconvCharsetName(Encoding encoding) {
   return "CP932";
 }
 
+const char* EncodingDisplayName(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Cp932:
+      return "Shift_JIS";
+    case Encoding::Utf8:
+      return "UTF-8";
+    case Encoding::Utf8Bom:
+      return "UTF-8（BOM付き）";
+    case Encoding::EucJpMs:
+      return "EUC-JP";
+  }
+  return "";
+}
+
 std::optional<std::string> FromCp932(std::string_view cp932, Encoding encoding) {
   if (encoding == Encoding::Cp932) {
     // Checked all the same, so that every encoding refuses the same bytes.

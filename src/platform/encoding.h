@@ -33,6 +33,9 @@ size_t CharLength(std::string_view text, Encoding encoding);
 // The name of `encoding` among glibc's iconv character sets.
 const char* IconvCharsetName(Encoding encoding);
 
+// The name of `encoding` in messages (UTF-8): "Shift_JIS", "UTF-8（BOM付き）" …
+const char* EncodingDisplayName(Encoding encoding);
+
 // The byte-order mark a file in `encoding` starts with; empty for all but Utf8Bom.
 std::string_view ByteOrderMark(Encoding encoding);
 

@@ -215,5 +215,27 @@ TEST_F(BatchOptionsTest, ListTypesNamesEveryTypeOfTheCatalogue) {
   }
 }
 
+// The run, the preview and --layout refuse alike at the moment --now gives, and
+// write nothing.
+TEST_F(BatchOptionsTest, BirthDatesBeforeYearOneAreRefusedAtTheMomentGiven) {
+  rowsmith::Setup setup = SetupOf("5", "1", "x", GEN_TEXT_ITEMS);
+  setup.items.Add(ItemWith(1, DT_BIRTH_DATE, ""));
+  const std::string settings = SettingsFileOf(setup);
+  const std::string refusal =
+      "rowsmith-batch: 項目番号1（生年月日）の「max_age」：0050-06-01の時点で数えると、生年月日が"
+      "西暦1年より前になります。\n";
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-y", "--now=0050-06-01 12:00:00", settings},
+           {"--preview", "2", "--now=0050-06-01 12:00:00", settings},
+           {"--layout", "--now=0050-06-01 12:00:00", settings}}) {
+    const BatchResult refused = Run(args);
+    EXPECT_EQ(refused.exitStatus, 1) << args[0];
+    EXPECT_EQ(refused.err, refusal) << args[0];
+  }
+  EXPECT_EQ(WorkNames(), std::vector<std::string>{"set.ini"});
+  const BatchResult later = Run({"--preview", "2", "--now=0100-06-01 12:00:00", settings});
+  EXPECT_EQ(later.exitStatus, 0) << later.err;
+}
+
 }  // namespace
 }  // namespace rowsmith

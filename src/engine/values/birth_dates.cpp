@@ -3,6 +3,7 @@
 // that goes with it. Items of one group with other ages are refused by the
 // run's checks, so that each group has one birth date.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/values/day_texts.h"
 #include "engine/values/families.h"
@@ -96,6 +97,15 @@ class AgeWriter final : public ValueWriter {
 };
 
 }  // namespace
+
+std::optional<ParamProblem> CheckBirthDates(const ItemDef& item, const ValueContext& context) {
+  // Dates are written with years of four digits, from 0001 on.
+  if (CivilFromDays(BirthDays(item, context).First()).year >= 1) return std::nullopt;
+  const LocalTime now = context.clock->ToLocal(context.runMoment);
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year, now.month, now.day);
+  return ParamProblem{ParamProblem::BirthBeforeYearOne, "max_age", date};
+}
 
 std::unique_ptr<ValueWriter> MakeBirthDateWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<BirthDateWriter>(item, context);

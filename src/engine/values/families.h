@@ -1,6 +1,7 @@
 #pragma once
 // The value writers of each family of types, one file each.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/values/character_pool.h"
@@ -19,6 +20,9 @@ std::unique_ptr<ValueWriter> MakeRandomStringWriter(const ItemDef& item,
                                                     const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeProblemCharWriter(const ItemDef& item,
                                                    const ValueContext& context);
+// Lengths in bytes that the characters cannot make in `encoding` (see CheckValues).
+std::optional<ParamProblem> CheckRandomStringLengths(const ItemDef& item, Encoding encoding);
+std::optional<ParamProblem> CheckProblemCharLengths(const ItemDef& item, Encoding encoding);
 
 // The characters of a problem set in `encoding`, one pool per set ("mixed":
 // every set that fits the encoding), for 問題文字 and for `inject`.
@@ -28,6 +32,8 @@ std::unique_ptr<ValueWriter> MakePersonNameWriter(const ItemDef& item, const Val
 std::unique_ptr<ValueWriter> MakeGenderWriter(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeBirthDateWriter(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeAgeWriter(const ItemDef& item, const ValueContext& context);
+// Ages that reach before 0001-01-01 at the run's moment (see CheckValues).
+std::optional<ParamProblem> CheckBirthDates(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeMailWriter(const ItemDef& item, const ValueContext& context);
 // 郵便番号（実在） to 住所（カナ）.
 std::unique_ptr<ValueWriter> MakeAddressWriter(const ItemDef& item, const ValueContext& context);

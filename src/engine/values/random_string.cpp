@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/values/byte_lengths.h"
 #include "engine/values/character_pool.h"
 #include "engine/values/draws.h"
 #include "engine/values/families.h"
 #include "model/param_values.h"
+#include "model/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -54,61 +56,149 @@ std::string CharactersOf(std::string_view kind) {
   return chars;
 }
 
+// The characters of the item's kinds in `encoding`.
+CharacterPool CharactersOfKinds(const ParamValues& values, Encoding encoding) {
+  std::string cp932;
+  for (const std::string& kind : values.List("chars")) cp932 += CharactersOf(kind);
+  const std::string encoded = FromCp932(cp932, encoding).value_or(std::string());
+  const std::string utf8 = FromCp932(cp932, Encoding::Utf8).value_or(std::string());
+  CharacterPool chars;
+  for (std::string_view rest = encoded, order = utf8; !rest.empty() && !order.empty();) {
+    const size_t size = CharLength(rest, encoding);
+    const size_t orderSize = CharLength(order, Encoding::Utf8);
+    chars.Add(rest.substr(0, size), order.substr(0, orderSize));
+    rest.remove_prefix(size);
+    order.remove_prefix(orderSize);
+  }
+  chars.Finish();
+  return chars;
+}
+
 class RandomStringWriter final : public ValueWriter {
  public:
   RandomStringWriter(const ItemDef& item, const ValueContext& context)
-      : key_(context.KeyOf(StreamKind::Item, item.nItemNo)) {
+      : key_(context.KeyOf(StreamKind::Item, item.nItemNo)), encoding_(context.options.encoding) {
     const ParamValues values(item.nTypeNo, item.params);
-    std::string cp932;
-    for (const std::string& kind : values.List("chars")) cp932 += CharactersOf(kind);
-    const Encoding encoding = context.options.encoding;
-    std::string_view encoded;
-    const std::string converted = FromCp932(cp932, encoding).value_or(std::string());
-    for (encoded = converted; !encoded.empty();) {
-      const size_t size = CharLength(encoded, encoding);
-      chars_.Add(encoded.substr(0, size));
-      encoded.remove_prefix(size);
-    }
-    chars_.Finish();
-    min_ = static_cast<uint64_t>(values.Integer("min"));
-    lengths_ = static_cast<uint32_t>(static_cast<uint64_t>(values.Integer("max")) - min_ + 1);
+    chars_ = CharactersOfKinds(values, encoding_);
+    const auto min = static_cast<uint64_t>(values.Integer("min"));
+    const auto max = static_cast<uint64_t>(values.Integer("max"));
     inBytes_ = values.Text("unit") == "byte";
-    longest_ = static_cast<size_t>(min_ + lengths_ - 1) * (inBytes_ ? 1 : chars_.LongestChar());
+    made_ = ByteLengths(chars_.CharSizes(), inBytes_ ? max : 0);
+    if (inBytes_) {
+      lengths_ = made_.MadeBetween(min, max);
+    } else {
+      for (uint64_t length = min; length <= max; ++length) {
+        lengths_.push_back(static_cast<uint32_t>(length));
+      }
+    }
+    longest_ = static_cast<size_t>(max) * (inBytes_ ? 1 : chars_.LongestChar());
+    injectHundredths_ = values.Percent(kInjectKey);
+    if (inBytes_ && injectHundredths_ > 0) {
+      injectKey_ = context.KeyOf(StreamKind::Inject, item.nItemNo);
+      injectPools_ = ProblemCharacterPools(
+          ProblemSetOfKey(values.Text(kInjectSetKey)).value_or(ProblemSet::Mixed), encoding_);
+    }
   }
 
   size_t Longest() const override { return longest_; }
+  // A problem character would break a length in bytes: it is placed here.
+  bool InjectsItself() const override { return inBytes_; }
 
   char* Write(uint64_t record, char* at) override {
-    if (chars_.Empty()) return at;
+    if (chars_.Empty() || lengths_.empty()) return at;
     Draws draws(key_, record);
-    const uint64_t length = min_ + draws.Below32(lengths_);
+    const uint64_t length = lengths_[draws.Below32(static_cast<uint32_t>(lengths_.size()))];
     if (!inBytes_) {
       const uint32_t count = chars_.Size();
       for (uint64_t i = 0; i < length; ++i) at += chars_.Put(draws.Below32(count), at);
       return at;
     }
-    // Characters that would not fit into the bytes left are not drawn, so a
-    // double-byte character is never split; with none that fits, it ends short.
+    if (injectHundredths_ > 0) return FillInjecting(record, length, draws, at);
+    return Fill(length, draws, at);
+  }
+
+ private:
+  // Exactly `length` bytes (a length made_ makes): each character leaves a
+  // length the rest can make, so a double-byte character is never split and
+  // the value never ends short.
+  char* Fill(uint64_t length, Draws& draws, char* at) const {
     for (uint64_t left = length; left > 0;) {
-      const uint32_t fitting = chars_.FittingCount(left);
-      if (fitting == 0) break;
-      const size_t size = chars_.Put(draws.Below32(fitting), at);
+      const CharacterPool::Sizes sizes = made_.NextSizes(left);
+      const size_t size = chars_.PutOf(sizes, draws.Below32(chars_.CountOf(sizes)), at);
       at += size;
       left -= size;
     }
     return at;
   }
 
- private:
+  // As Fill, with a problem character among the characters in the share of
+  // records `inject` asks for: it takes its bytes out of the length, so the
+  // value keeps it. A record whose length no problem character fits keeps
+  // its own characters.
+  char* FillInjecting(uint64_t record, uint64_t length, Draws& draws, char* at) const {
+    Draws inject(injectKey_, record);
+    if (!inject.Chance(injectHundredths_)) return Fill(length, draws, at);
+    const CharacterPool::Sizes fitting = made_.Leaving(length);
+    std::array<uint32_t, kProblemSets.size()> candidates{};
+    uint32_t count = 0;
+    for (uint32_t p = 0; p < injectPools_.size(); ++p) {
+      if (injectPools_[p].CountOf(fitting) > 0) candidates[count++] = p;
+    }
+    if (count == 0) return Fill(length, draws, at);
+    const CharacterPool& pool = injectPools_[candidates[count == 1 ? 0 : inject.Below32(count)]];
+    char character[CharacterPool::kMostBytes];
+    const size_t size = pool.PutOf(fitting, inject.Below32(pool.CountOf(fitting)), character);
+    char* end = Fill(length - size, draws, at);
+    // Before one of the value's characters, or after the last.
+    uint32_t chars = 0;
+    for (const char* c = at; c < end;
+         c += CharLength({c, static_cast<size_t>(end - c)}, encoding_)) {
+      ++chars;
+    }
+    char* place = at;
+    for (uint32_t skip = inject.Below32(chars + 1); skip > 0; --skip) {
+      place += CharLength({place, static_cast<size_t>(end - place)}, encoding_);
+    }
+    std::memmove(place + size, place, static_cast<size_t>(end - place));
+    std::memcpy(place, character, size);
+    return end + size;
+  }
+
   uint64_t key_;
+  Encoding encoding_;
   CharacterPool chars_;
-  uint64_t min_ = 0;
-  uint32_t lengths_ = 1;
   bool inBytes_ = false;
+  ByteLengths made_{0, 0};
+  std::vector<uint32_t> lengths_;  // drawn among, each as likely
   size_t longest_ = 0;
+  int32_t injectHundredths_ = 0;
+  uint64_t injectKey_ = 0;
+  std::vector<CharacterPool> injectPools_;
 };
 
 }  // namespace
+
+std::optional<ParamProblem> CheckRandomStringLengths(const ItemDef& item, Encoding encoding) {
+  const ParamValues values(item.nTypeNo, item.params);
+  if (values.Text("unit") != "byte") return std::nullopt;
+  const CharacterPool chars = CharactersOfKinds(values, encoding);
+  const auto min = static_cast<uint64_t>(values.Integer("min"));
+  const auto max = static_cast<uint64_t>(values.Integer("max"));
+  const ByteLengths made(chars.CharSizes(), max);
+  if (max > 0 && made.MadeBetween(std::max<uint64_t>(min, 1), max).empty()) {
+    return LengthNotMade("chars", min, max, chars.CharSizes(), encoding);
+  }
+  if (values.Percent(kInjectKey) == 0) return std::nullopt;
+  CharacterPool::Sizes injected = 0;
+  for (const CharacterPool& pool : ProblemCharacterPools(
+           ProblemSetOfKey(values.Text(kInjectSetKey)).value_or(ProblemSet::Mixed), encoding)) {
+    injected |= pool.CharSizes();
+  }
+  for (uint32_t length : made.MadeBetween(min, max)) {
+    if ((made.Leaving(length) & injected) != 0) return std::nullopt;
+  }
+  return LengthNotMade(std::string(kInjectSetKey), min, max, injected, encoding);
+}
 
 std::unique_ptr<ValueWriter> MakeRandomStringWriter(const ItemDef& item,
                                                     const ValueContext& context) {

@@ -97,6 +97,21 @@ std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueCon
   }
 }
 
+std::optional<ParamProblem> CheckValues(const ItemDef& item, const ValueContext& context) {
+  if (item.inertType) return std::nullopt;
+  switch (item.nTypeNo) {
+    case DT_RANDOM_STRING:
+      return CheckRandomStringLengths(item, context.options.encoding);
+    case DT_PROBLEM_CHARS:
+      return CheckProblemCharLengths(item, context.options.encoding);
+    case DT_BIRTH_DATE:
+    case DT_AGE:
+      return CheckBirthDates(item, context);
+    default:
+      return std::nullopt;
+  }
+}
+
 namespace {
 
 size_t SignedLength(int64_t value, int64_t minDigits) {

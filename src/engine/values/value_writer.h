@@ -12,6 +12,7 @@
 #include "engine/values/draws.h"
 #include "model/item_def.h"
 #include "model/output_options.h"
+#include "model/param_check.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 
@@ -71,6 +72,9 @@ class ValueWriter {
   // Writes the value of record `record` (1-based) at `at`, which has room for
   // Longest() + kSlack bytes, and returns its end.
   virtual char* Write(uint64_t record, char* at) = 0;
+  // Whether the writer places `inject`'s problem characters itself, where
+  // replacing a character of its value would break its bounds.
+  virtual bool InjectsItself() const { return false; }
 };
 
 // The context of a run of this set-up, its moment read from `clock` now, with
@@ -85,6 +89,11 @@ std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueCon
 // The most bytes a value of a number type (IsNumberType) can have, from its
 // parameters; nullopt for other types.
 std::optional<size_t> LongestNumber(const ItemDef& item);
+
+// What a run checks of an item's values that only their writer knows (the
+// lengths in bytes its characters can make, birth dates in the calendar at the
+// run's moment); nullopt when nothing is wrong or the type has no such check.
+std::optional<ParamProblem> CheckValues(const ItemDef& item, const ValueContext& context);
 
 // How many different values the item can write when its `unique` is set;
 // 0 stands for 2^64. Nullopt when the item has no `unique` set.

@@ -170,13 +170,8 @@ TEST(IntegerRange, TheWhole64BitRangeReadsBackAndTakesBothSigns) {
 }
 
 TEST(RandomString, ByteLengthsNeverSplitADoubleByteCharacter) {
-  // Hiragana alone cannot make an odd length: one byte short.
-  for (const std::string& value :
-       ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=hiragana;min=5;max=5;unit=byte"), 200)) {
-    EXPECT_EQ(value.size(), 4u);
-    EXPECT_TRUE(Cp932ToUtf8(value).has_value());
-  }
-  // With single-byte characters to fill in, every length is exact.
+  // With single-byte characters to fill in, every length is exact (the lengths
+  // of each encoding are tested in byte_length_values_test.cpp).
   for (const std::string& value :
        ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=kanji|halfkana;min=7;max=7;unit=byte"), 500)) {
     EXPECT_EQ(value.size(), 7u);
@@ -271,17 +266,17 @@ TEST(UniqueValues, AreRefusedBeforeAnythingWhenTheRangeIsTooSmall) {
   setup.recordCountText = "1001";
   setup.itemCountText = "2";
   setup.items = Table({ItemWith(2, DT_INTEGER, "min=1;max=1000;unique=1")});
-  const SetupCheck check = CheckRunSetup(setup);
+  const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
   ASSERT_TRUE(check.refusal);
   EXPECT_EQ(check.refusal->message,
             "項目番号2（整数）の「unique」：範囲には重複しない値が1,000個しかなく、"
             "レコード数1,001件に足りません。");
   setup.recordCountText = "1000";
-  EXPECT_FALSE(CheckRunSetup(setup).refusal);
+  EXPECT_FALSE(CheckRunSetup(setup, FixedClock(testing::kMarch5th2024)).refusal);
   // An item past the item count is never written, so it is never refused.
   setup.recordCountText = "1001";
   setup.itemCountText = "1";
-  EXPECT_FALSE(CheckRunSetup(setup).refusal);
+  EXPECT_FALSE(CheckRunSetup(setup, FixedClock(testing::kMarch5th2024)).refusal);
 }
 
 // ---------------------------------------------------------------- one run, many ways

@@ -275,7 +275,7 @@ TEST(RunChecks, RefuseWhatTheShapeCannotHoldNamingTheItem) {
     setup.itemCountText = "5";
     setup.items = Table({c.item});
     setup.options.encoding = c.encoding;
-    const SetupCheck check = CheckRunSetup(setup);
+    const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
     EXPECT_EQ(check.refusal ? check.refusal->message : "", c.refusal);
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/record_preview.h"
 #include "engine/run_checks.h"
 #include "engine_test_util.h"
 #include "platform/civil_calendar.h"
@@ -337,8 +338,50 @@ INSTANTIATE_TEST_SUITE_P(
         {"TheOldest", Midnight(2025, 1, 1), "2025/01/01", 120, 120, "1904/01/02", "1905/01/01"},
         {"TwoAgesUpToALeapDay", Midnight(2028, 2, 29), "2028/02/29", 3, 4, "2023/03/01",
          "2025/02/28"},
+        // Moments in the first centuries, whose ages stay after 0001-01-01.
+        {"InTheYear50", Midnight(50, 6, 1), "0050/06/01", 47, 48, "0001/06/02", "0003/06/01"},
+        {"FromTheFirstDay", Midnight(121, 12, 31), "0121/12/31", 120, 120, "0001/01/01",
+         "0001/12/31"},
     }),
     [](const ::testing::TestParamInfo<AgeCase>& param) { return param.param.name; });
+
+// Ages that reach before 0001-01-01 at the run's moment are refused, naming the
+// item, by the run and by the preview alike.
+TEST(BirthDates, AgesBeforeYearOneAreRefused) {
+  struct Case {
+    int64_t now;
+    int32_t type;
+    const char* ages;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {Midnight(50, 6, 1), DT_BIRTH_DATE, "",
+       "項目番号1（生年月日）の「max_age」：0050-06-01の時点で数えると、生年月日が西暦1年より前"
+       "になります。"},
+      {Midnight(50, 6, 1) + 3600, DT_AGE, "min_age=0;max_age=49",
+       "項目番号1（年齢）の「max_age」：0050-06-01の時点で数えると、生年月日が西暦1年より前になり"
+       "ます。"},
+      {Midnight(50, 6, 1), DT_AGE, "min_age=0;max_age=48", ""},
+      {Midnight(121, 12, 30), DT_BIRTH_DATE, "min_age=0;max_age=120",
+       "項目番号1（生年月日）の「max_age」：0121-12-30の時点で数えると、生年月日が西暦1年より前"
+       "になります。"},
+      {Midnight(121, 12, 31), DT_BIRTH_DATE, "min_age=0;max_age=120", ""},
+      {Midnight(1, 1, 1), DT_BIRTH_DATE, "min_age=0;max_age=0",
+       "項目番号1（生年月日）の「max_age」：0001-01-01の時点で数えると、生年月日が西暦1年より前"
+       "になります。"},
+  };
+  for (const Case& c : cases) {
+    rowsmith::Setup setup;
+    setup.genType = GEN_CSV_QUOTED;
+    setup.recordCountText = "10";
+    setup.itemCountText = "1";
+    setup.items = Table({ItemWith(1, c.type, c.ages)});
+    const FixedClock clock(c.now);
+    const SetupCheck check = CheckRunSetup(setup, clock);
+    EXPECT_EQ(check.refusal ? check.refusal->message : "", c.refusal) << c.now << " " << c.ages;
+    EXPECT_EQ(PreviewRecords(setup, 5, clock).refusal, c.refusal) << c.now << " " << c.ages;
+  }
+}
 
 // ---------------------------------------------------------------- e-mail
 
@@ -480,7 +523,7 @@ TEST_P(GroupAgeChecks, RefuseTwoAgeRangesInOneGroup) {
     item.params = ParseParamLine(params).params;  // as a settings file may bring them
     setup.items.Add(item);
   }
-  const SetupCheck check = CheckRunSetup(setup);
+  const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
   EXPECT_EQ(check.refusal ? check.refusal->message : "", c.refusal);
 }
 
@@ -508,7 +551,7 @@ TEST(MailAddresses, UniqueOnesAreNeverTooFew) {
   setup.recordCountText = "50000000000";
   setup.itemCountText = "1";
   setup.items.Add(ItemWith(1, DT_MAIL_ADDRESS, "unique=1"));
-  EXPECT_FALSE(CheckRunSetup(setup).refusal);
+  EXPECT_FALSE(CheckRunSetup(setup, FixedClock(testing::kMarch5th2024)).refusal);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // cannot hold them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/run_checks.h"
 #include "engine_test_util.h"
 #include "model/problem_characters.h"
 #include "platform/cp932.h"
+#include "platform/encoding.h"
 
 namespace rowsmith {
 namespace {
@@ -134,6 +136,30 @@ TEST(Inject, ReplacesOneCharacterOfTheValue) {
             ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower"), 20));
 }
 
+// Pools are in code point order: a draw picks the same character whatever
+// bytes the encoding gives it.
+TEST(CharacterOrder, OneSeedGivesTheSameCharactersInEveryEncoding) {
+  const std::pair<int32_t, const char*> cases[] = {
+      {DT_RANDOM_STRING, "chars=hiragana|kanji;min=4;max=4"},
+      {DT_RANDOM_STRING, "chars=katakana|halfkana|alnum;min=1;max=12"},
+      {DT_RANDOM_STRING, "chars=lower;min=6;max=6;inject=50;inject_set=ibm"},
+      {DT_PROBLEM_CHARS, "set=5c;min=1;max=8"},
+      {DT_PROBLEM_CHARS, "set=nec;min=1;max=8;boundary=1"},
+      {DT_PROBLEM_CHARS, "set=ibm"},
+      {DT_PROBLEM_CHARS, "set=halfkana"},
+  };
+  for (const auto& [type, params] : cases) {
+    std::map<std::string, std::vector<std::string>> byEncoding;
+    for (Encoding encoding : {Encoding::Cp932, Encoding::Utf8, Encoding::EucJpMs}) {
+      for (const std::string& value : ValuesOf(ItemWith(1, type, params), 300, encoding)) {
+        byEncoding[IconvCharsetName(encoding)].push_back(ToUtf8Lossy(value, encoding));
+      }
+    }
+    EXPECT_EQ(byEncoding["CP932"], byEncoding["UTF-8"]) << params;
+    EXPECT_EQ(byEncoding["CP932"], byEncoding["EUC-JP-MS"]) << params;
+  }
+}
+
 TEST(ProblemChars, SetsBeyondTheEncodingAreRefusedNamingTheItem) {
   struct Case {
     const char* params;
@@ -158,7 +184,7 @@ TEST(ProblemChars, SetsBeyondTheEncodingAreRefusedNamingTheItem) {
     setup.itemCountText = "1";
     setup.items = Table({ItemWith(1, c.type, c.params)});
     setup.options.encoding = c.encoding;
-    const SetupCheck check = CheckRunSetup(setup);
+    const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
     EXPECT_EQ(check.refusal ? check.refusal->message : "", c.refusal) << c.params;
   }
 }

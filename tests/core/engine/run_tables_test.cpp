@@ -118,7 +118,7 @@ TEST(RunTables, TablesPastTheBoundAreRefusedBeforeAnyFile) {
                         Case{1000, 200, GEN_CSV_EASY, false}}) {
     SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.distinct) + " ranges");
     const rowsmith::Setup setup = SetupOf(LongDateItems(c.items, c.distinct), c.genType);
-    const SetupCheck check = CheckRunSetup(setup);
+    const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
     EXPECT_EQ(check.refusal.has_value(), c.refused);
     if (!c.refused) continue;
     EXPECT_TRUE(check.refusal->tablesOverLimit);

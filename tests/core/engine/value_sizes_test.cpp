@@ -200,7 +200,7 @@ TEST_P(SizeLimit, CountsEachNewItemAtItsLongestValueAndNeverBelowSixteen) {
   setup.itemCountText = std::to_string(c.columns);
   setup.outputNameText = "limit";
   setup.items = c.items;
-  const SetupCheck check = CheckRunSetup(setup);
+  const SetupCheck check = CheckRunSetup(setup, FixedClock(testing::kMarch5th2024));
   ASSERT_EQ(check.refusal.has_value(), c.refused) << (check.refusal ? check.refusal->message : "");
   if (c.refused) {
     EXPECT_EQ(check.refusal->message, msg::kSizeOverLimit);
