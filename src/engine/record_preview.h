@@ -8,6 +8,7 @@
 
 #include "engine/run_part.h"
 #include "model/output_options.h"
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -47,8 +48,9 @@ struct RecordPreview {
 // than the part holds) of the file a run of `setup` would write as `part`
 // (only part 1 has the prologue), dates and times read from `clock`. Refuses
 // what a run refuses before it opens its file, judged on the whole set-up; the
-// file name plays no part. Touches no file and asks nothing.
+// file name plays no part. Touches no file and asks nothing. `naming`: how a
+// refused item's message names its keys.
 RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
-                             RunPart part = {});
+                             RunPart part = {}, KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith

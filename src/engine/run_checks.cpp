@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/column_plan.h"
+#include "engine/item_width_check.h"
 #include "engine/size_estimate.h"
 #include "engine/values/value_writer.h"
 #include "model/data_type.h"
@@ -47,15 +48,10 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
                                             int64_t records) {
   if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
   const ParamValues values(item.nTypeNo, item.params);
-  if (values.Given(kWidthKey)) {
-    if (IsCsvGenType(setup.genType)) return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
-    const std::optional<size_t> longest = LongestNumber(item);
-    const auto width = static_cast<size_t>(values.Integer(kWidthKey));
-    if (longest && *longest > width) {
-      return ParamProblem{ParamProblem::NumberTooWide, "width",
-                          std::to_string(*longest) + " " + std::to_string(width)};
-    }
+  if (values.Given(kWidthKey) && IsCsvGenType(setup.genType)) {
+    return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
   }
+  if (auto problem = CheckItemWidth(item)) return problem;
   const std::optional<uint64_t> unique = UniqueValueCount(item);
   if (unique && *unique != 0 && *unique < static_cast<uint64_t>(records)) {
     return ParamProblem{ParamProblem::TooFewUnique, std::string(kUniqueKey),
@@ -112,7 +108,8 @@ class GroupAges {
 // them, and for what this run needs of them: enough unique values for every
 // record of the whole run, widths only in text, numbers that fit their width,
 // texts the output encoding can hold, one age range in each group.
-std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns) {
+std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns,
+                                             KeyNaming naming) {
   if (setup.genType != GEN_CSV_QUOTED && setup.genType != GEN_CSV_BARE &&
       setup.genType != GEN_TEXT_ITEMS) {
     return std::nullopt;
@@ -123,14 +120,14 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
     if (item.inertType) continue;
     std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records);
     if (!problem) problem = ages.Check(item);
-    if (problem) return DescribeParamProblem(item, *problem);
+    if (problem) return DescribeParamProblem(item, *problem, naming);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-SetupCheck CheckRunSetup(const Setup& setup) {
+SetupCheck CheckRunSetup(const Setup& setup, KeyNaming naming) {
   SetupCheck check;
   if (!IsGenType(setup.genType)) {
     check.refusal = SetupRefusal{std::string(msg::kGenerationError), MessageIcon::Error};
@@ -150,7 +147,7 @@ SetupCheck CheckRunSetup(const Setup& setup) {
     check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};
     return check;
   }
-  if (auto problem = CheckWrittenItems(setup, check.records, check.columns)) {
+  if (auto problem = CheckWrittenItems(setup, check.records, check.columns, naming)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
   }
   return check;

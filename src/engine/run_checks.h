@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/prompt.h"
 
@@ -25,6 +26,7 @@ struct SetupCheck {
   std::optional<SetupRefusal> refusal;
 };
 
-SetupCheck CheckRunSetup(const Setup& setup);
+// `naming`: how a refused item's message names its keys.
+SetupCheck CheckRunSetup(const Setup& setup, KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith
