@@ -202,8 +202,9 @@ class GenerationSteps {
       return Stop(RunOutcome::Declined);
     }
     if (!MakeFolders(folder)) {
+      const int error = errno;
       return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed,
-                    FailureDetail(folder, errno));
+                    FailureDetail(folder, error));
     }
     return true;
   }
