@@ -18,10 +18,15 @@ test: build
 stress: build
 	ctest --preset stress -j $(JOBS)
 
-package: build
-	cmake --build --preset release --target package
+# The package and the window need only what they install or run, not the tests.
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target rowsmith_installed
+	cd build/release && cpack -G DEB
 
-run: build
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target rowsmith
 	scripts/run-window build/release/src/ui/rowsmith
 
 bench: deps

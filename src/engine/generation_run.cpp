@@ -35,7 +35,7 @@ class GenerationSteps {
       : setup_(setup), busy_(busy), host_(host), env_(env), out_(sink_) {}
 
   bool Check() {
-    check_ = CheckRunSetup(setup_, env_.clock);
+    check_ = CheckRunSetup(setup_, env_.clock, env_.keyNaming);
     if (!check_.refusal) return true;
     host_.ShowMessage(check_.refusal->message, check_.refusal->icon);
     if (check_.refusal->sizeOverLimit) host_.SetSizeText(msg::kSizeOverText);
@@ -61,6 +61,7 @@ class GenerationSteps {
     // The block is taken before anything is asked or opened, so that a lack of
     // memory leaves every file as it was.
     if (!out_.Allocate()) return Refuse(msg::kOutOfMemory, MessageIcon::Error, RunOutcome::Failed);
+    if (nativePath_ && env_.offerToMakeFolder && !MakeMissingFolder(*nativePath_)) return false;
     if (nativePath_ && MayHoldData(*nativePath_) &&
         !host_.AskYesNo(WithNames(msg::kOverwriteQuestion, {displayName_}))) {
       return Stop(RunOutcome::Declined);
@@ -190,6 +191,22 @@ class GenerationSteps {
     if (!env_.settingsFile.empty() && NamesSameFile(nativePath, env_.settingsFile)) {
       return Refuse(WithNames(msg::kOutputIsSettingsFile, {nativePath, env_.settingsFile}),
                     MessageIcon::Error, RunOutcome::Refused);
+    }
+    return true;
+  }
+
+  // Asks whether to make the output's folder when it is missing, and makes it
+  // (with any missing folder above it) on Yes; No ends the run as declined.
+  bool MakeMissingFolder(const std::string& nativePath) {
+    const std::string folder = FolderOf(nativePath);
+    if (!IsMissing(folder)) return true;
+    if (!host_.AskYesNo(WithNames(msg::kCreateFolderQuestion, {folder}))) {
+      return Stop(RunOutcome::Declined);
+    }
+    if (!MakeFolders(folder)) {
+      const int error = errno;
+      return Refuse(msg::kOutputOpenFailed, MessageIcon::Error, RunOutcome::OpenFailed,
+                    FailureDetail(folder, error));
     }
     return true;
   }

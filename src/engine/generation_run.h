@@ -9,6 +9,7 @@
 #include "engine/output_name.h"
 #include "engine/run_host.h"
 #include "engine/run_part.h"
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/path_map.h"
@@ -70,6 +71,11 @@ struct RunEnvironment {
   // The settings file being run (native path), which the output must never
   // be; empty when the set-up comes from elsewhere.
   std::string settingsFile;
+  // Whether a missing output folder is offered to be made (a question); else
+  // opening the output fails as for any other reason.
+  bool offerToMakeFolder = false;
+  // How a refused item's message names its keys.
+  KeyNaming keyNaming = KeyNaming::Key;
 };
 
 // Runs on the caller's thread (the window starts it on a worker). `setup` is the

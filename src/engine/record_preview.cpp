@@ -35,10 +35,10 @@ class PreviewSink final : public ByteSink {
 
 }  // namespace
 
-RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
-                             RunPart part) {
+RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock, RunPart part,
+                             KeyNaming naming) {
   RecordPreview preview;
-  const SetupCheck check = CheckRunSetup(setup, clock);
+  const SetupCheck check = CheckRunSetup(setup, clock, naming);
   if (check.refusal) {
     preview.refusal = std::string(check.refusal->message);
     return preview;

@@ -8,6 +8,7 @@
 
 #include "engine/run_part.h"
 #include "model/output_options.h"
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -48,8 +49,9 @@ struct RecordPreview {
 // (only part 1 has the prologue), dates and times read from the set-up's
 // fixed moment, else from `clock`. Refuses
 // what a run refuses before it opens its file, judged on the whole set-up; the
-// file name plays no part. Touches no file and asks nothing.
+// file name plays no part. Touches no file and asks nothing. `naming`: how a
+// refused item's message names its keys.
 RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& clock,
-                             RunPart part = {});
+                             RunPart part = {}, KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith

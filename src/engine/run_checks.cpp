@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/column_plan.h"
+#include "engine/item_width_check.h"
 #include "engine/run_messages.h"
 #include "engine/run_tables.h"
 #include "engine/setup_clock.h"
@@ -39,15 +40,10 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
                                             int64_t records, const ValueContext& context) {
   if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
   const ParamValues values(item.nTypeNo, item.params);
-  if (values.Given(kWidthKey)) {
-    if (IsCsvGenType(setup.genType)) return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
-    const std::optional<size_t> longest = LongestNumber(item);
-    const auto width = static_cast<size_t>(values.Integer(kWidthKey));
-    if (longest && *longest > width) {
-      return ParamProblem{ParamProblem::NumberTooWide, "width",
-                          std::to_string(*longest) + " " + std::to_string(width)};
-    }
+  if (values.Given(kWidthKey) && IsCsvGenType(setup.genType)) {
+    return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
   }
+  if (auto problem = CheckItemWidth(item)) return problem;
   const std::optional<uint64_t> unique = UniqueValueCount(item);
   if (unique && *unique != 0 && *unique < static_cast<uint64_t>(records)) {
     return ParamProblem{ParamProblem::TooFewUnique, std::string(kUniqueKey),
@@ -107,7 +103,7 @@ class GroupAges {
 // make, birth dates from year 1 on at the run's moment, one age range in each
 // group.
 std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns,
-                                             const Clock& clock) {
+                                             const Clock& clock, KeyNaming naming) {
   if (!WritesItems(setup.genType)) return std::nullopt;
   GroupAges ages;
   // Checked at the moment the run reckons with; no date table is needed to check.
@@ -118,14 +114,14 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
     if (item.inertType) continue;
     std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records, context);
     if (!problem) problem = ages.Check(item);
-    if (problem) return DescribeParamProblem(item, *problem);
+    if (problem) return DescribeParamProblem(item, *problem, naming);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock) {
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock, KeyNaming naming) {
   SetupCheck check;
   if (!IsGenType(setup.genType)) {
     check.refusal = SetupRefusal{std::string(msg::kGenerationError), MessageIcon::Error};
@@ -145,7 +141,7 @@ SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock) {
     check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};
     return check;
   }
-  if (auto problem = CheckWrittenItems(setup, check.records, check.columns, clock)) {
+  if (auto problem = CheckWrittenItems(setup, check.records, check.columns, clock, naming)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
     return check;
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
@@ -29,6 +30,8 @@ struct SetupCheck {
 };
 
 // `clock` gives the run's moment, as the run reads it: ages are counted at it.
-SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock);
+// `naming`: how a refused item's message names its keys.
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock,
+                         KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith

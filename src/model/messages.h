@@ -37,6 +37,9 @@ inline constexpr std::string_view kOutputIsSettingsFile =
 inline constexpr std::string_view kPartialFileKept =
     "途中までのファイル【%s】（%sバイト）が残っています。";
 inline constexpr std::string_view kStandardOutputName = "標準出力";
+// The window offers to make a missing output folder.
+inline constexpr std::string_view kCreateFolderQuestion =
+    "出力先のフォルダ【%s】がありません。\n\n作成しますか？";
 
 // Writing a data file or a settings file.
 inline constexpr std::string_view kWriteError = "ファイルへの書き込みエラーです。";

@@ -345,19 +345,28 @@ ParamList NormalizeParams(int32_t typeCode, const ParamList& params) {
   return ParamList(std::move(normalized));
 }
 
-std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem) {
+std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem,
+                                 KeyNaming naming) {
   const TypeInfo* type = FindType(item.nTypeNo);
   const std::string typeName = type ? std::string(type->name) : Cp932ToUtf8Lossy(item.szTypeName);
   std::string text = "項目番号" + std::to_string(item.nItemNo) + "（" + typeName + "）の";
+  const auto nameOf = [&item, naming](std::string_view key) {
+    const std::string asWritten = Cp932ToUtf8Lossy(key);
+    const ParamSpec* spec =
+        naming == KeyNaming::LabelAndKey ? FindParam(item.nTypeNo, key) : nullptr;
+    return spec ? std::string(spec->label) + "（" + asWritten + "）" : asWritten;
+  };
   if (problem.kind == ParamProblem::LineSyntax) {
     text += "設定「" + Cp932ToUtf8Lossy(problem.key) + "」：";
   } else if (problem.key.empty()) {
     text.resize(text.size() - std::string_view("の").size());
     text += "：";
   } else {
-    text += "「" + Cp932ToUtf8Lossy(problem.key) + "」：";
+    text += "「" + nameOf(problem.key) + "」：";
   }
-  return text + KindDetail(problem);
+  ParamProblem named = problem;
+  if (problem.kind == ParamProblem::AboveMax) named.detail = nameOf(problem.detail);
+  return text + KindDetail(named);
 }
 
 }  // namespace rowsmith

@@ -65,7 +65,15 @@ CheckedParamLine ReadParamLine(int32_t typeCode, std::string_view line);
 // one set-up always has one parameter line.
 ParamList NormalizeParams(int32_t typeCode, const ParamList& params);
 
-// "項目番号3（整数）の「min」：…" (UTF-8).
-std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem);
+// How a message names a key.
+enum class KeyNaming {
+  Key,          // 「min」: where the user writes the keys (rowsmith-batch and its files)
+  LabelAndKey,  // 「最小値（min）」: where the boxes show the labels (the window)
+};
+
+// "項目番号3（整数）の「min」：…" (UTF-8); a key the type does not take is
+// named as written whatever `naming` says.
+std::string DescribeParamProblem(const ItemDef& item, const ParamProblem& problem,
+                                 KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith

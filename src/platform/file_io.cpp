@@ -186,6 +186,25 @@ bool IsFolder(const std::string& nativePath) {
   return ::stat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string FolderOf(const std::string& nativePath) {
+  const size_t slash = nativePath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : nativePath.substr(0, slash);
+}
+
+bool IsMissing(const std::string& nativePath) {
+  struct stat st {};
+  return ::stat(nativePath.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+bool MakeFolders(const std::string& nativePath) {
+  std::error_code error;
+  std::filesystem::create_directories(nativePath, error);
+  if (!error) return true;
+  errno = error.value();
+  return false;
+}
+
 bool NamesSameFile(const std::string& path, const std::string& other) {
   struct stat named {};
   struct stat otherNamed {};

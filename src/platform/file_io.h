@@ -92,6 +92,18 @@ std::optional<uint64_t> RegularFileSize(const std::string& nativePath);
 // True when the path names a folder (following links): no file can be written there.
 bool IsFolder(const std::string& nativePath);
 
+// The folder that holds the path's last name ("/a/b" for "/a/b/c.csv", "."
+// for a bare name).
+std::string FolderOf(const std::string& nativePath);
+
+// True when nothing is at the path and only missing folders on the way keep
+// it from being made (stat fails with ENOENT).
+bool IsMissing(const std::string& nativePath);
+
+// Makes the folder and every missing folder above it, as `mkdir -p` does.
+// False when one cannot be made; errno then tells why.
+bool MakeFolders(const std::string& nativePath);
+
 // True when `path` names the file `other` names (the same device and inode,
 // whatever links or spellings lead there), or, while nothing exists at `path`,
 // when the two paths are spelled alike once "." and ".." are resolved.

@@ -38,7 +38,8 @@ bool SaveSettingsFile(const std::string& nativePath, const Setup& setup, Prompt&
   return true;
 }
 
-std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Prompt& prompt) {
+std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Prompt& prompt,
+                                               KeyNaming naming) {
   std::string bytes;
   bool tooLarge = false;
   if (!ReadSmallFile(nativePath, kMaxSettingsFileBytes, bytes, tooLarge)) {
@@ -71,9 +72,9 @@ std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Pr
     variant = SETTINGS_HEADERLESS;
   }
 
-  ParsedSettings parsed = ParseSettings(bytes, *variant);
+  ParsedSettings parsed = ParseSettings(bytes, *variant, naming);
   if (parsed.problem) {
-    prompt.ShowMessage(ReadRefusalMessage(*parsed.problem), MessageIcon::Warning);
+    prompt.ShowMessage(ReadRefusalMessage(*parsed.problem, naming), MessageIcon::Warning);
     return std::nullopt;
   }
   return std::move(parsed.settings);

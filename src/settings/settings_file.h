@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/prompt.h"
 #include "settings/opened_settings.h"
@@ -22,8 +23,9 @@ bool SaveSettingsFile(const std::string& nativePath, const Setup& setup, Prompt&
 // the headerless question, refusals). Nullopt when nothing may change: the file
 // could not be opened or read (a directory, no right, larger than any valid
 // file of its format), the user declined, or its content was refused (see
-// settings_reader.h).
-std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Prompt& prompt);
+// settings_reader.h). `naming`: how a refusal names an item's keys.
+std::optional<OpenedSettings> OpenSettingsFile(const std::string& nativePath, Prompt& prompt,
+                                               KeyNaming naming = KeyNaming::Key);
 
 // The closing message after the caller has applied an opened file.
 std::string_view OpenedMessage(SettingsVariant variant);

@@ -1,6 +1,7 @@
 #include "settings/settings_problem.h"
 
 #include "model/messages.h"
+#include "model/output_options.h"
 #include "settings/mode_captions.h"
 #include "settings/options_section.h"
 
@@ -18,6 +19,16 @@ std::string LineOf(int line) {
 
 std::string Quoted(const std::string& key) {
   return "「" + key + "」";
+}
+
+// An option's key as `naming` says; a key no option has stays as written.
+std::string QuotedOption(const std::string& key, KeyNaming naming) {
+  if (naming == KeyNaming::LabelAndKey) {
+    for (const OptionSpec& spec : OptionSpecs()) {
+      if (spec.key == key) return Quoted(std::string(spec.label) + "（" + key + "）");
+    }
+  }
+  return Quoted(key);
 }
 
 std::string OptionValues(const std::string& key) {
@@ -50,7 +61,7 @@ std::string TextFaultReason(const SaveProblem& problem) {
 
 }  // namespace
 
-std::string ReadRefusalMessage(const ReadProblem& problem) {
+std::string ReadRefusalMessage(const ReadProblem& problem, KeyNaming naming) {
   std::string text(msg::kSettingsCannotOpen);
   text += "\n\n";
   const std::string line = LineOf(problem.line);
@@ -105,11 +116,11 @@ std::string ReadRefusalMessage(const ReadProblem& problem) {
       text += line + "の" + Quoted(problem.detail) + "は知らないオプションです。";
       break;
     case ReadProblem::BadOptionValue:
-      text += line + "の" + Quoted(problem.detail) + "の値は" + OptionValues(problem.detail) +
-              "にして下さい。";
+      text += line + "の" + QuotedOption(problem.detail, naming) + "の値は" +
+              OptionValues(problem.detail) + "にして下さい。";
       break;
     case ReadProblem::DuplicateOption:
-      text += line + "の" + Quoted(problem.detail) + "は前の行にもあります。";
+      text += line + "の" + QuotedOption(problem.detail, naming) + "は前の行にもあります。";
       break;
     case ReadProblem::CountNotDigits:
       text += line + "の" + problem.detail + Quoted(problem.value) + "は数字だけで書いて下さい。";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/param_check.h"
 #include "settings/settings_limits.h"
 
 namespace rowsmith {
@@ -62,8 +63,9 @@ struct SaveProblem {
   int64_t count = 0;
 };
 
-// "設定ファイルが開けません。" followed by the reason (UTF-8).
-std::string ReadRefusalMessage(const ReadProblem& problem);
+// "設定ファイルが開けません。" followed by the reason (UTF-8), an option's key
+// named as `naming` says (an item's is named in the detail already).
+std::string ReadRefusalMessage(const ReadProblem& problem, KeyNaming naming = KeyNaming::Key);
 // "設定内容を保存できません。" followed by the reason (UTF-8).
 std::string SaveRefusalMessage(const SaveProblem& problem);
 

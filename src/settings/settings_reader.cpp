@@ -43,8 +43,8 @@ bool IsFixedLine(std::string_view line, std::string_view written) {
 
 class SettingsParser {
  public:
-  SettingsParser(std::string_view bytes, SettingsVariant variant)
-      : bytes_(bytes), lines_(bytes), file3_(variant == SETTINGS_FILE3) {
+  SettingsParser(std::string_view bytes, SettingsVariant variant, KeyNaming naming)
+      : bytes_(bytes), lines_(bytes), file3_(variant == SETTINGS_FILE3), naming_(naming) {
     result_.settings.variant = variant;
   }
 
@@ -180,7 +180,8 @@ class SettingsParser {
     if (!ReadText(kMaxParamTextBytes, line, kMaxParamLineBytes)) return false;
     CheckedParamLine checked = ReadParamLine(item.nTypeNo, line);
     if (checked.problem) {
-      return Refuse(ReadProblem::BadParams, 0, DescribeParamProblem(item, *checked.problem));
+      return Refuse(ReadProblem::BadParams, 0,
+                    DescribeParamProblem(item, *checked.problem, naming_));
     }
     item.params = std::move(checked.params);
     return true;
@@ -258,6 +259,7 @@ class SettingsParser {
   std::string_view bytes_;
   LineCursor lines_;
   const bool file3_;
+  const KeyNaming naming_;
   ParsedSettings result_;
   // FILE3: the item count in the modes that write items; where each number came.
   std::optional<int64_t> highestItemNo_;
@@ -274,8 +276,9 @@ std::optional<SettingsVariant> VariantOfHeader(std::string_view fileBytes) {
   return std::nullopt;
 }
 
-ParsedSettings ParseSettings(std::string_view fileBytes, SettingsVariant variant) {
-  return SettingsParser(fileBytes, variant).Parse();
+ParsedSettings ParseSettings(std::string_view fileBytes, SettingsVariant variant,
+                             KeyNaming naming) {
+  return SettingsParser(fileBytes, variant, naming).Parse();
 }
 
 int32_t ConvertPreviousTypeNo(int32_t typeNo) {

@@ -32,6 +32,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/param_check.h"
 #include "settings/opened_settings.h"
 #include "settings/settings_problem.h"
 
@@ -47,8 +48,10 @@ struct ParsedSettings {
 };
 
 // `variant` says whether the first line is a header to skip, which format the
-// rest has, and whether type codes are converted from the previous catalogue.
-ParsedSettings ParseSettings(std::string_view fileBytes, SettingsVariant variant);
+// rest has, and whether type codes are converted from the previous catalogue;
+// `naming` how a refused parameter line's message names the keys.
+ParsedSettings ParseSettings(std::string_view fileBytes, SettingsVariant variant,
+                             KeyNaming naming = KeyNaming::Key);
 
 // The previous catalogue lacked codes 6 and 8: 5 and below stay, 6 becomes 7,
 // 7 and above gain 2 (held at the 32-bit maximum).

@@ -34,12 +34,6 @@ std::optional<Target> ResolveTarget(const std::string& nativePath) {
   return target;
 }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // A new file beside `target` under a name no one else uses; never an existing one.
 std::optional<std::string> CreateTemporaryBeside(const std::string& target, OutputFile& file) {
   std::string prefix = FolderOf(target) + "/.rowsmith-" + std::to_string(::getpid()) + "-";

@@ -64,6 +64,7 @@ class ItemDialogTest : public QObject {
   void TheBlankFormIsSaidInJapanese();
   void CharactersShiftJisCannotHoldAreRefusedWhereTyped();
   void TheBoxAtFaultTellsAScreenReaderWhy();
+  void ANumberWiderThanItsWidthIsToldAtTheWidth();
   void TextsACsvCannotHoldAreWarnedOfWithoutBlocking_data();
   void TextsACsvCannotHoldAreWarnedOfWithoutBlocking();
 };
@@ -92,10 +93,10 @@ void ItemDialogTest::BoxesAreLabelledAndWalkedTopToBottom_data() {
                                          "埋め文字",
                                          "キャンセル"};
   QTest::newRow("ランダム文字列") << 23
-                                  << QStringList{"hiragana",      "katakana",
-                                                 "halfkana",      "kanji",
-                                                 "alnum",         "digits",
-                                                 "upper",         "lower",
+                                  << QStringList{"ひらがな",      "カタカナ",
+                                                 "半角カナ",      "漢字",
+                                                 "英数字",        "数字",
+                                                 "英大文字",      "英小文字",
                                                  "最小の長さ",    "最大の長さ",
                                                  "長さの単位",    "問題文字を混ぜる割合（%）",
                                                  "混ぜる問題文字"} +
@@ -134,19 +135,20 @@ void ItemDialogTest::WrongValuesKeepOkDisabledAndAreTold_data() {
   QTest::addColumn<QString>("problem");
   QTest::addColumn<QString>("right");
   QTest::newRow("empty number") << 18 << 0 << ""
-                                << "項目番号3（整数）の「min」：整数ではありません。"
+                                << "項目番号3（整数）の「最小値（min）」：整数ではありません。"
                                 << "7";
-  QTest::newRow("min above max") << 18 << 0 << "100001"
-                                 << "項目番号3（整数）の「min」：「max」より大きくなっています。"
-                                 << "100000";
+  QTest::newRow("min above max")
+      << 18 << 0 << "100001"
+      << "項目番号3（整数）の「最小値（min）」：「最大値（max）」より大きくなっています。"
+      << "100000";
   QTest::newRow("not a date")
       << 20 << 1 << "2030-13-01"
-      << "項目番号3（日付（範囲））の「to」：日付（YYYY-MM-DD）ではありません。"
+      << "項目番号3（日付（範囲））の「終了日（to）」：日付（YYYY-MM-DD）ではありません。"
       << "2030-12-01";
-  QTest::newRow("percent")
-      << 19 << 3 << "100.5"
-      << "項目番号3（小数）の「blank」：0から100まで（小数点以下2桁まで）の数値にして下さい。"
-      << "100";
+  QTest::newRow("percent") << 19 << 3 << "100.5"
+                           << "項目番号3（小数）の「空欄の割合（%"
+                              "）（blank）」：0から100まで（小数点以下2桁まで）の数値にして下さい。"
+                           << "100";
 }
 
 void ItemDialogTest::WrongValuesKeepOkDisabledAndAreTold() {
@@ -192,9 +194,11 @@ void ItemDialogTest::EnterIsOkEscCancels() {
 void ItemDialogTest::CheckBoxesAndDropDownsByKeys() {
   DialogFixture f(23);  // ランダム文字列: 8 check boxes, then min, max, the unit
   DialogFixture::TabOn(4);
-  QCOMPARE(NameOf(QApplication::focusWidget()), QStringLiteral("alnum"));
+  // The kinds read in Japanese; the parameter line keeps its words.
+  QCOMPARE(NameOf(QApplication::focusWidget()), U("英数字"));
   WindowFixture::Press(Qt::Key_Space);  // the default kind unchecked: none left
-  QCOMPARE(f.Problem(), U("項目番号3（ランダム文字列）の「chars」：値がありません。"));
+  QCOMPARE(f.Problem(),
+           U("項目番号3（ランダム文字列）の「文字の種類（chars）」：値がありません。"));
   QVERIFY(!f.Ok()->isEnabled());
   WindowFixture::Press(Qt::Key_Tab);
   WindowFixture::Press(Qt::Key_Space);  // digits
@@ -203,7 +207,11 @@ void ItemDialogTest::CheckBoxesAndDropDownsByKeys() {
   QVERIFY(f.Ok()->isEnabled());
   DialogFixture::TabOn(4);
   QCOMPARE(NameOf(QApplication::focusWidget()), U("長さの単位"));
+  const auto* unit = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  QVERIFY(unit);
+  QCOMPARE(unit->currentText(), U("文字数"));
   WindowFixture::Press(Qt::Key_Down);
+  QCOMPARE(unit->currentText(), U("バイト数"));
   QCOMPARE(f.Params(), QStringLiteral("chars=digits|upper;unit=byte"));
   WindowFixture::Press(Qt::Key_Return);
   QCOMPARE(f.dialog.result(), int(QDialog::Accepted));
@@ -245,7 +253,8 @@ void ItemDialogTest::TheBoxAtFaultTellsAScreenReaderWhy() {
   DialogFixture f(18);
   WindowFixture::Press(Qt::Key_Tab);
   WindowFixture::Retype("0");  // max below min
-  const QString problem = U("項目番号3（整数）の「min」：「max」より大きくなっています。");
+  const QString problem =
+      U("項目番号3（整数）の「最小値（min）」：「最大値（max）」より大きくなっています。");
   QCOMPARE(f.Problem(), problem);
   QCOMPARE(f.dialog.Problem()->accessibleName(), problem);
   const auto& editors = f.dialog.Editors();
@@ -253,6 +262,26 @@ void ItemDialogTest::TheBoxAtFaultTellsAScreenReaderWhy() {
   QCOMPARE(editors[1].control->accessibleDescription(), QString());
   WindowFixture::Retype("1");
   QCOMPARE(editors[0].control->accessibleDescription(), QString());
+}
+
+void ItemDialogTest::ANumberWiderThanItsWidthIsToldAtTheWidth() {
+  DialogFixture f(18);
+  DialogFixture::TabOn(1);
+  WindowFixture::Retype("9999999999");
+  QCOMPARE(f.Problem(), QString());  // no width: any length
+  DialogFixture::TabOn(5);  // 桁数, 重複させない, 空欄の割合, 列名, バイト幅
+  QCOMPARE(NameOf(QApplication::focusWidget()), U("バイト幅（固定長テキスト）"));
+  WindowFixture::Retype("9");
+  const QString problem =
+      U("項目番号3（整数）の「バイト幅（固定長テキスト）（width）」："
+        "値が最大10バイトになり、幅9バイトに収まりません。");
+  QCOMPARE(f.Problem(), problem);
+  QVERIFY(!f.Ok()->isEnabled());
+  QCOMPARE(QApplication::focusWidget()->accessibleDescription(), problem);
+  WindowFixture::Retype("10");
+  QCOMPARE(f.Problem(), QString());
+  QVERIFY(f.Ok()->isEnabled());
+  QCOMPARE(f.Params(), QStringLiteral("max=9999999999;width=10"));
 }
 
 void ItemDialogTest::TextsACsvCannotHoldAreWarnedOfWithoutBlocking_data() {

@@ -4,6 +4,7 @@
 #include "ui/item_dialog/item_form.h"
 
 #include <QtTest>
+#include <algorithm>
 
 #include "model/item_params.h"
 #include "platform/cp932.h"
@@ -18,6 +19,10 @@ namespace {
 
 std::string Sjis(std::string_view utf8) {
   return Utf8ToCp932(utf8).value();
+}
+
+QString Utf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 QByteArray Bytes(std::string_view cp932) {
@@ -100,6 +105,7 @@ class ItemFormTest : public QObject {
   void EmptyBoxMeansNotGivenOnlyWithoutDefault();
   void StringColumn_data();
   void StringColumn();
+  void WordsReadInJapanese();
 };
 
 void ItemFormTest::FieldsOfAType_data() {
@@ -237,47 +243,82 @@ void ItemFormTest::FirstProblemNamesTheItemAndTheBox_data() {
   QTest::newRow("defaults") << NewItem(18) << QStringList{} << ""
                             << "";
   QTest::newRow("empty number") << NewItem(18) << QStringList{"最小値="}
-                                << "項目番号3（整数）の「min」：整数ではありません。"
+                                << "項目番号3（整数）の「最小値（min）」：整数ではありません。"
                                 << "最小値";
-  QTest::newRow("min above max") << NewItem(18) << QStringList{"最小値=10", "最大値=9"}
-                                 << "項目番号3（整数）の「min」：「max」より大きくなっています。"
-                                 << "最小値";
+  QTest::newRow("min above max")
+      << NewItem(18) << QStringList{"最小値=10", "最大値=9"}
+      << "項目番号3（整数）の「最小値（min）」：「最大値（max）」より大きくなっています。"
+      << "最小値";
   QTest::newRow("digits out of range")
       << NewItem(18) << QStringList{"桁数（0埋め、0は埋めない）=20"}
-      << "項目番号3（整数）の「digits」：0〜19の範囲にして下さい。"
+      << "項目番号3（整数）の「桁数（0埋め、0は埋めない）（digits）」：0〜19の範囲にして下さい。"
       << "桁数（0埋め、0は埋めない）";
   QTest::newRow("empty percent") << NewItem(18) << QStringList{"空欄の割合（%）="}
-                                 << "項目番号3（整数）の「blank」："
+                                 << "項目番号3（整数）の「空欄の割合（%）（blank）」："
                                     "0から100まで（小数点以下2桁まで）の数値にして下さい。"
                                  << "空欄の割合（%）";
-  QTest::newRow("no choices") << NewItem(22) << QStringList{}
-                              << "項目番号3（選択肢）の「choices」：値がありません。"
-                              << "選択肢（|区切り）";
+  QTest::newRow("no choices")
+      << NewItem(22) << QStringList{}
+      << "項目番号3（選択肢）の「選択肢（|区切り）（choices）」：値がありません。"
+      << "選択肢（|区切り）";
   QTest::newRow("a weight short")
       << NewItem(22) << QStringList{"選択肢（|区切り）=A|B", "重み（|区切り）=1"}
-      << "項目番号3（選択肢）の「weights」：選択肢と同じ数（2個）にして下さい。"
+      << "項目番号3（選択肢）の「重み（|区切り）（weights）」：選択肢と同じ数（2個）にして下さい。"
       << "重み（|区切り）";
   QTest::newRow("choices given") << NewItem(22) << QStringList{"選択肢（|区切り）=A|B"} << ""
                                  << "";
   QTest::newRow("no such date")
       << NewItem(20) << QStringList{"開始日=2023-02-29"}
-      << "項目番号3（日付（範囲））の「from」：日付（YYYY-MM-DD）ではありません。"
+      << "項目番号3（日付（範囲））の「開始日（from）」：日付（YYYY-MM-DD）ではありません。"
       << "開始日";
   QTest::newRow("no kind of character")
       << NewItem(23) << QStringList{"文字の種類="}
-      << "項目番号3（ランダム文字列）の「chars」：値がありません。"
+      << "項目番号3（ランダム文字列）の「文字の種類（chars）」：値がありません。"
       << "文字の種類";
-  QTest::newRow("too many decimals") << NewItem(19) << QStringList{"最大値=1.005"}
-                                     << "項目番号3（小数）の「max」：小数点以下は2桁までです。"
-                                     << "最大値";
+  QTest::newRow("too many decimals")
+      << NewItem(19) << QStringList{"最大値=1.005"}
+      << "項目番号3（小数）の「最大値（max）」：小数点以下は2桁までです。"
+      << "最大値";
   QTest::newRow("column name too long")
       << NewItem(3) << QStringList{"列名=" + QString(128, 'n')}
-      << "項目番号3（電話番号）の「name」：長すぎます（127バイトまで）。"
+      << "項目番号3（電話番号）の「列名（name）」：長すぎます（127バイトまで）。"
       << "列名";
   QTest::newRow("serial: empty data length")
       << Serial(7) << QStringList{"データ長="}
       << "項目番号7（連番）の「データ長」：整数を入力して下さい。"
       << "データ長";
+  // What a run checks of the item alone: its longest value against its width.
+  const QString width = "バイト幅（固定長テキスト）";
+  QTest::newRow("integer wider than its width")
+      << NewItem(18) << QStringList{"最大値=9999999999", width + "=9"}
+      << "項目番号3（整数）の「バイト幅（固定長テキスト）（width）」："
+         "値が最大10バイトになり、幅9バイトに収まりません。"
+      << width;
+  QTest::newRow("integer: the sign counts")
+      << NewItem(18) << QStringList{"最小値=-99999999", "最大値=99999999", width + "=8"}
+      << "項目番号3（整数）の「バイト幅（固定長テキスト）（width）」："
+         "値が最大9バイトになり、幅8バイトに収まりません。"
+      << width;
+  QTest::newRow("integer at its width")
+      << NewItem(18) << QStringList{"最大値=999999999", width + "=9"} << ""
+      << "";
+  QTest::newRow("decimal: point and decimals count")
+      << NewItem(19) << QStringList{width + "=6"}
+      << "項目番号3（小数）の「バイト幅（固定長テキスト）（width）」："
+         "値が最大7バイトになり、幅6バイトに収まりません。"
+      << width;
+  QTest::newRow("serial: its data length")
+      << Serial(7) << QStringList{width + "=5"}
+      << "項目番号7（連番）の「バイト幅（固定長テキスト）（width）」："
+         "値が最大8バイトになり、幅5バイトに収まりません。"
+      << width;
+  QTest::newRow("age") << NewItem(33) << QStringList{width + "=1"}
+                       << "項目番号3（年齢）の「バイト幅（固定長テキスト）（width）」："
+                          "値が最大2バイトになり、幅1バイトに収まりません。"
+                       << width;
+  QTest::newRow("text is cut to its width, never refused")
+      << NewItem(22) << QStringList{"選択肢（|区切り）=あいうえお", width + "=1"} << ""
+      << "";
   QTest::newRow("serial: own fields before parameters")
       << Serial(7) << QStringList{"増分値=x", "空欄の割合（%）=200"}
       << "項目番号7（連番）の「増分値」：整数を入力して下さい。"
@@ -415,6 +456,39 @@ void ItemFormTest::StringColumn() {
   QFETCH(ItemDef, item);
   QFETCH(QString, text);
   QCOMPARE(QString::fromStdString(Cp932ToUtf8Lossy(StringColumnText(item))), text);
+}
+
+void ItemFormTest::WordsReadInJapanese() {
+  // Layouts and mail domains are shown as they are written; every other word in Japanese.
+  const QStringList shownAsWritten{"layout", "domains"};
+  int words = 0;
+  for (const TypeInfo& type : TypeCatalogue()) {
+    const ItemForm form = ItemForm::ForNewItem(1, type.code);
+    for (const ItemFormField& field : form.Fields()) {
+      QCOMPARE(field.wordTexts.size(), field.words.size());
+      if (field.words.empty()) continue;
+      const QString key = Utf8(field.spec->key);
+      QStringList texts;
+      for (size_t i = 0; i < field.words.size(); ++i) {
+        const QString word = Utf8(field.words[i]);
+        const QString text = Utf8(field.wordTexts[i]);
+        texts.append(text);
+        ++words;
+        if (shownAsWritten.contains(key)) {
+          QCOMPARE(text, word);
+          continue;
+        }
+        const bool japanese =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+        QVERIFY2(japanese, qPrintable(key + "=" + word + " reads " + text));
+      }
+      texts.removeDuplicates();
+      QCOMPARE(size_t(texts.size()), field.words.size());  // no two words read alike
+    }
+  }
+  QVERIFY(words > 50);
+  const ItemForm problemChars = ItemForm::ForNewItem(1, 43);
+  QCOMPARE(Utf8(problemChars.Fields()[0].wordTexts[2]), "NEC特殊文字（①、㈱…）");
 }
 
 QTEST_APPLESS_MAIN(ItemFormTest)

@@ -120,6 +120,7 @@ class RunTest : public QObject {
   void FailuresShowThePathAndTheReasonUnderTheMessage_data();
   void FailuresShowThePathAndTheReasonUnderTheMessage();
   void ProgressShowsPercentAndFiguresWhileRunning();
+  void AMissingFolderIsOfferedToBeMade();
   void ANameWithoutAPathGoesUnderHome();
   void ControlCharactersOfTheNameAreSpelledOutInMessages();
   void ExitAndClearAreRefusedDuringARun();
@@ -243,9 +244,9 @@ void RunTest::FailuresShowThePathAndTheReasonUnderTheMessage_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("icon");
   QTest::addColumn<QString>("detail");  // "%1": the test's folder
-  QTest::newRow("missing folder") << U("missing\\x") << U("出力ファイルオープンに失敗しました。")
-                                  << int(MessageIcon::Error)
-                                  << U("%1/missing/x.csv: No such file or directory");
+  QTest::newRow("a file in the way")
+      << U("plain\\x") << U("出力ファイルオープンに失敗しました。") << int(MessageIcon::Error)
+      << U("%1/plain/x.csv: Not a directory");
   QTest::newRow("a folder") << U("sub") << U("出力ファイルオープンに失敗しました。")
                             << int(MessageIcon::Error) << U("%1/sub.csv: Is a directory");
   QTest::newRow("a name ending in a separator")
@@ -259,6 +260,9 @@ void RunTest::FailuresShowThePathAndTheReasonUnderTheMessage() {
   QFETCH(QString, detail);
   WindowFixture f;
   QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("sub.csv")));
+  QFile plain(f.dir.filePath(QStringLiteral("plain")));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.close();
   SetUpWindow(f, Shape::CsvEasy, QStringLiteral("3"), QStringLiteral("2"), name);
   f.prompt.answers = {true};  // a question would be answered Yes: there must be none
   f.Click(id::kGenerate);
@@ -271,6 +275,27 @@ void RunTest::FailuresShowThePathAndTheReasonUnderTheMessage() {
   QCOMPARE(QString::fromStdString(shown.detail), detail.arg(f.dir.path()));
   // The name box keeps what was typed.
   QCOMPARE(f.Edit(id::kOutputName)->text(), name);
+}
+
+void RunTest::AMissingFolderIsOfferedToBeMade() {
+  WindowFixture f;
+  SetUpWindow(f, Shape::CsvEasy, QStringLiteral("2"), QStringLiteral("1"), U("新しい\\x"));
+  const QString folder = f.dir.filePath(U("新しい"));
+  const std::string question =
+      "出力先のフォルダ【" + folder.toStdString() + "】がありません。\n\n作成しますか？";
+  f.prompt.answers = {false};
+  RunToTheEnd(f);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{question});
+  QVERIFY(!QFileInfo::exists(folder));
+  QCOMPARE(f.Button(id::kGenerate)->text(), U("データ作成"));
+
+  f.prompt.answers = {true};
+  RunToTheEnd(f);
+  const QString file = folder + U("/x.csv");
+  QCOMPARE(f.prompt.Texts(),
+           (std::vector<std::string>{question, question,
+                                     "【" + file.toStdString() + "】を作成しました。"}));
+  QCOMPARE(ReadAll(file), QByteArray("\"00000001.0001\"\r\n\"00000002.0001\"\r\n"));
 }
 
 void RunTest::ANameWithoutAPathGoesUnderHome() {

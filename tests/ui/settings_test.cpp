@@ -67,6 +67,7 @@ class SettingsTest : public QObject {
   void HugeItemCountFromAFileBoundsTheNumberList();
   void File3OpensAndSavesTheSameBytes();
   void RefusedFile3ChangesNothing();
+  void AParameterProblemNamesTheLabelAndTheKey();
 };
 
 void SettingsTest::SaveThenOpenReproducesTheWindow_data() {
@@ -451,6 +452,26 @@ void SettingsTest::RefusedFile3ChangesNothing() {
     QCOMPARE(f.window->TakeSnapshot(), before);
     QCOMPARE(f.List()->rowCount(), 1);
   }
+}
+
+// The window names a key as its box does, with the key the file holds.
+void SettingsTest::AParameterProblemNamesTheLabelAndTheKey() {
+  WindowFixture f;
+  const QString path = f.dir.filePath("bad.ini");
+  WriteFile(path,
+            File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "min=10;max=9"}));
+  OpenFile(f, path);
+  QCOMPARE(f.prompt.Texts(),
+           std::vector<std::string>{
+               "設定ファイルが開けません。\n\n13行目の項目番号1（整数）の「最小値（min）」："
+               "「最大値（max）」より大きくなっています。"});
+  f.prompt.events.clear();
+  WriteFile(path, File3({"500", "3", "out", "2", "1", "18", "整数", "", "0", "0", "0", "",
+                         "[ROWSMITH_OPTIONS]", "encoding=latin1"}));
+  OpenFile(f, path);
+  QCOMPARE(f.prompt.Texts(), std::vector<std::string>{
+                                 "設定ファイルが開けません。\n\n15行目の「文字コード（encoding）」"
+                                 "の値はcp932、utf-8、utf-8-bom、euc-jpのいずれかにして下さい。"});
 }
 
 QTEST_MAIN(SettingsTest)

@@ -12,13 +12,14 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/item_dialog/item_dialog_texts.h"
-#include "ui/item_dialog/param_words.h"
 
 namespace rowsmith {
 namespace {
 
 // Check boxes of a word list per row.
 constexpr int kWordsPerRow = 4;
+// The word a check box of a word list stands for, as the parameter line writes it.
+constexpr const char* kWordProperty = "word";
 // A line edit is wide enough for the longest fixed-form value, a date and time.
 constexpr int kLineEditDigits = 24;
 
@@ -54,9 +55,8 @@ FieldEditor DropDownEditor(const ItemFormField& field, QWidget* parent,
   if (field.spec && field.spec->defaultValue.empty()) {
     combo->addItem(ToQString(item_dialog_text::kTypeDefault), QString());
   }
-  const std::string_view key = field.spec ? field.spec->key : std::string_view();
-  for (std::string_view word : field.words) {
-    combo->addItem(ToQString(ParamWordText(key, word)), ToQString(word));
+  for (size_t i = 0; i < field.words.size(); ++i) {
+    combo->addItem(ToQString(field.wordTexts[i]), ToQString(field.words[i]));
   }
   combo->setCurrentIndex(combo->findData(QString::fromStdString(field.text)));
   QObject::connect(combo, &QComboBox::currentIndexChanged, combo, onChange);
@@ -72,9 +72,10 @@ FieldEditor CheckListEditor(const ItemFormField& field, QWidget* parent,
   auto* grid = new QGridLayout(group);
   const std::vector<std::string> checked = SplitListValue(field.text);
   QList<QCheckBox*> boxes;
-  for (std::string_view word : field.words) {
-    auto* check = new QCheckBox(ToQString(word), group);
-    check->setChecked(std::find(checked.begin(), checked.end(), word) != checked.end());
+  for (size_t i = 0; i < field.words.size(); ++i) {
+    auto* check = new QCheckBox(ToQString(field.wordTexts[i]), group);
+    check->setProperty(kWordProperty, ToQString(field.words[i]));
+    check->setChecked(std::find(checked.begin(), checked.end(), field.words[i]) != checked.end());
     QObject::connect(check, &QCheckBox::toggled, check, onChange);
     const auto index = static_cast<int>(boxes.size());
     grid->addWidget(check, index / kWordsPerRow, index % kWordsPerRow);
@@ -83,7 +84,7 @@ FieldEditor CheckListEditor(const ItemFormField& field, QWidget* parent,
   auto text = [boxes] {
     std::vector<std::string> words;
     for (const QCheckBox* check : boxes) {
-      if (check->isChecked()) words.push_back(check->text().toStdString());
+      if (check->isChecked()) words.push_back(ToCp932(check->property(kWordProperty).toString()));
     }
     return JoinListValue(words);
   };

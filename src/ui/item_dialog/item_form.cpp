@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "engine/item_width_check.h"
 #include "model/data_type.h"
 #include "model/param_check.h"
 #include "model/param_values.h"
 #include "platform/cp932.h"
 #include "ui/item_dialog/item_dialog_texts.h"
 #include "ui/item_dialog/param_box_text.h"
+#include "ui/item_dialog/param_words.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/window_texts.h"
 
@@ -65,6 +67,7 @@ ItemFormField ParamField(const ParamSpec& spec, const ParamList& params) {
   field.label = std::string(spec.label);
   if (spec.kind == ParamKind::Text) field.maxBytes = static_cast<int>(spec.high);
   field.words = spec.words;
+  for (std::string_view word : spec.words) field.wordTexts.push_back(ParamWordText(spec.key, word));
   field.text = BoxTextOfValue(spec, params.Find(spec.key).value_or(spec.defaultValue));
   return field;
 }
@@ -129,13 +132,15 @@ std::optional<ItemFormProblem> ItemForm::Problem(const std::vector<std::string>&
           i};
     }
   }
-  const std::optional<ParamProblem> problem = CheckItemParams(type_->code, Params(texts));
+  // What a run checks of the item alone, so that OK never takes an item the run refuses.
+  std::optional<ParamProblem> problem = CheckItemParams(type_->code, Params(texts));
+  if (!problem) problem = CheckItemWidth(Item(texts));
   if (!problem) return std::nullopt;
   size_t at = 0;
   for (size_t i = 0; i < fields_.size(); ++i) {
     if (fields_[i].spec && fields_[i].spec->key == problem->key) at = i;
   }
-  return ItemFormProblem{DescribeParamProblem(base_, *problem), at};
+  return ItemFormProblem{DescribeParamProblem(base_, *problem, KeyNaming::LabelAndKey), at};
 }
 
 ItemDef ItemForm::Item(const std::vector<std::string>& texts) const {

@@ -34,6 +34,7 @@ struct ItemFormField {
   int maxBytes = 0;                         // Line: most code page 932 bytes, 0 for no limit
   bool digitsOnly = false;                  // Line: takes typed digits only
   std::span<const std::string_view> words;  // DropDown, CheckList
+  std::vector<std::string_view> wordTexts;  // each word as the dialog shows it (UTF-8)
   std::string text;                         // the box text it starts with
 };
 
@@ -57,8 +58,9 @@ class ItemForm {
   std::string Heading() const;
   const std::vector<ItemFormField>& Fields() const { return fields_; }
 
-  // The first problem of `texts` (one per field, in field order); nullopt
-  // when they make an item.
+  // The first problem of `texts` (one per field, in field order), keys named
+  // by label and key, as a run would find it in the item alone (its values
+  // against their width included); nullopt when they make an item.
   std::optional<ItemFormProblem> Problem(const std::vector<std::string>& texts) const;
   // The item `texts` make, for texts without a problem: its number, type and
   // place stay, its parameters are normalized.

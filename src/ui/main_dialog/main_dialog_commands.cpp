@@ -87,7 +87,7 @@ void CROWSMITHDlg::OnOpenSettings() {
 }
 
 void CROWSMITHDlg::OpenSettingsFrom(const std::string& nativePath) {
-  const auto opened = OpenSettingsFile(nativePath, prompt_);
+  const auto opened = OpenSettingsFile(nativePath, prompt_, KeyNaming::LabelAndKey);
   if (!opened) return;
   // Absolute, so that the dialogs propose it wherever they start.
   currentSettingsFile_ = AbsoluteNativePath(nativePath);

@@ -36,7 +36,9 @@ void CROWSMITHDlg::OnGenerate() {
   settings_.bBusy.store(1);
   const Setup setup = TakeSnapshot();
   runHost_->ExpectRecords(ParseCount(setup.recordCountText));
-  const RunEnvironment environment{clock_, drives_};
+  RunEnvironment environment{clock_, drives_};
+  environment.offerToMakeFolder = true;
+  environment.keyNaming = KeyNaming::LabelAndKey;
   if (!worker_->Start(setup, settings_.bBusy, environment,
                       [this](const RunResult& result) { OnRunEnded(result); })) {
     button->setText(ToQString(msg::kButtonStart));

@@ -9,7 +9,7 @@
 namespace rowsmith {
 
 PreviewTable PreviewSetup(const Setup& setup, int records, const Clock& clock) {
-  const RecordPreview preview = PreviewRecords(setup, records, clock);
+  const RecordPreview preview = PreviewRecords(setup, records, clock, {}, KeyNaming::LabelAndKey);
   PreviewTable table = MakePreviewTable(preview, IsCsvGenType(setup.genType));
   if (!preview.refusal.empty()) return table;
   table.fields = RulerFieldsOf(setup, preview.columns);

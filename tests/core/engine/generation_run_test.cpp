@@ -73,6 +73,7 @@ class GenerationRunTest : public ::testing::Test {
     FixedClock clock(testing::kMarch5th2024);
     RunEnvironment env{clock, drives, opener, target};
     env.threads = threads;
+    env.offerToMakeFolder = offerToMakeFolder_;
     RunResult result = GenerateThreadProc(setup, busy_, host, env);
     EXPECT_EQ(busy_.load(), 0);
     return result;
@@ -82,6 +83,7 @@ class GenerationRunTest : public ::testing::Test {
   bool DirectoryIsEmpty() const { return fs::is_empty(root_); }
 
   fs::path root_;
+  bool offerToMakeFolder_ = false;  // as the window runs; rowsmith-batch does not
   std::atomic<int32_t> busy_{0};
   ScriptedHost host_;
 };
@@ -222,6 +224,42 @@ TEST_F(GenerationRunTest, UnopenableNamesGetTheOpenFailure) {
     EXPECT_EQ(host.Calls(), (std::vector<HostCall>{failure, Caption()}));
   }
   EXPECT_TRUE(DirectoryIsEmpty());
+}
+
+// The window offers to make a missing output folder; No leaves everything as
+// it was, Yes makes the folders on the way and writes the file. A file in the
+// way is no missing folder: the open fails as without the offer.
+TEST_F(GenerationRunTest, AMissingFolderIsOfferedToBeMadeWhereTheCallerAsks) {
+  offerToMakeFolder_ = true;
+  const fs::path folder = root_ / "new" / "deeper";
+  const HostCall question =
+      Question("出力先のフォルダ【" + folder.string() + "】がありません。\n\n作成しますか？");
+  {
+    ScriptedHost host;
+    host.AnswerNext(false);
+    EXPECT_EQ(Run(MakeSetup("2", "3", "new\\deeper\\x", GEN_TEXT_ZERO), host).outcome,
+              RunOutcome::Declined);
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{question, Caption()}));
+    EXPECT_TRUE(DirectoryIsEmpty());
+  }
+  {
+    ScriptedHost host;
+    host.AnswerNext(true);
+    EXPECT_EQ(Run(MakeSetup("2", "3", "new\\deeper\\x", GEN_TEXT_ZERO), host).outcome,
+              RunOutcome::Done);
+    ASSERT_FALSE(host.Calls().empty());
+    EXPECT_EQ(host.Calls().front(), question);
+    EXPECT_EQ(Slurp(folder / "x.txt"), "000\r\n000\r\n");
+  }
+  {
+    std::ofstream(root_ / "plain") << "a file";
+    ScriptedHost host;
+    EXPECT_EQ(Run(MakeSetup("1", "1", "plain\\x", GEN_CSV_EASY), host).outcome,
+              RunOutcome::OpenFailed);
+    HostCall failure = Message(msg::kOutputOpenFailed, MessageIcon::Error);
+    failure.detail = (root_ / "plain" / "x.csv").string() + ": Not a directory";
+    EXPECT_EQ(host.Calls(), (std::vector<HostCall>{failure, Caption()}));
+  }
 }
 
 // Neither a folder nor a name that ends in a separator is asked about: no

@@ -280,6 +280,22 @@ TEST(RunChecks, RefuseWhatTheShapeCannotHoldNamingTheItem) {
   }
 }
 
+// The window's run and preview name a key by its label too; rowsmith-batch by the key.
+TEST(RunChecks, NameTheKeyAsTheCallerAsks) {
+  rowsmith::Setup setup;
+  setup.genType = GEN_TEXT_ITEMS;
+  setup.recordCountText = "10";
+  setup.itemCountText = "1";
+  setup.items = Table({ItemWith(1, DT_INTEGER, "max=9999999999;width=9")});
+  const std::string tail = "：値が最大10バイトになり、幅9バイトに収まりません。";
+  EXPECT_EQ(CheckRunSetup(setup).refusal->message, "項目番号1（整数）の「width」" + tail);
+  EXPECT_EQ(CheckRunSetup(setup, KeyNaming::LabelAndKey).refusal->message,
+            "項目番号1（整数）の「バイト幅（固定長テキスト）（width）」" + tail);
+  FixedClock clock(testing::kMarch5th2024);
+  EXPECT_EQ(PreviewRecords(setup, 1, clock, {}, KeyNaming::LabelAndKey).refusal,
+            "項目番号1（整数）の「バイト幅（固定長テキスト）（width）」" + tail);
+}
+
 TEST(Preview, KnowsTheProloguesAndTheRecordsEnds) {
   rowsmith::Setup setup;
   setup.genType = GEN_CSV_BARE;

@@ -220,6 +220,40 @@ struct AcceptedParams {
   std::string normalized;  // keys in catalogue order, defaults left out
 };
 
+// The window names a key by the label its box shows, with the key the file
+// holds; rowsmith-batch, whose user edits the file, names the key alone.
+TEST(DescribeParamProblem, NamesKeysByLabelAndKeyForTheWindow) {
+  struct Case {
+    int32_t typeCode;
+    std::string line;
+    std::string byKey;
+    std::string byLabel;
+  };
+  const Case cases[] = {
+      {DT_INTEGER, "min=10;max=9", "項目番号3（整数）の「min」：「max」より大きくなっています。",
+       "項目番号3（整数）の「最小値（min）」：「最大値（max）」より大きくなっています。"},
+      {DT_CHOICE, "weights=1", "項目番号3（選択肢）の「choices」：値がありません。",
+       "項目番号3（選択肢）の「選択肢（|区切り）（choices）」：値がありません。"},
+      {DT_DATE_RANGE, "layout=YYMMDD",
+       "項目番号3（日付（範囲））の「layout」：YYYY/MM/DD、YYYYMMDDのいずれかにして下さい。",
+       "項目番号3（日付（範囲））の「書式（layout）」：YYYY/MM/"
+       "DD、YYYYMMDDのいずれかにして下さい。"},
+      // A key the type does not take has no label.
+      {DT_INTEGER, "size=2", "項目番号3（整数）の「size」：この種類では使えないキーです。",
+       "項目番号3（整数）の「size」：この種類では使えないキーです。"},
+      {DT_INTEGER, "min", "項目番号3（整数）の設定「min」：「キー=値」の形になっていません。",
+       "項目番号3（整数）の設定「min」：「キー=値」の形になっていません。"},
+  };
+  for (const Case& c : cases) {
+    const CheckedParamLine checked = ReadParamLine(c.typeCode, c.line);
+    ASSERT_TRUE(checked.problem) << c.line;
+    const ItemDef item{3, c.typeCode, {}};
+    EXPECT_EQ(DescribeParamProblem(item, *checked.problem), c.byKey);
+    EXPECT_EQ(DescribeParamProblem(item, *checked.problem, KeyNaming::Key), c.byKey);
+    EXPECT_EQ(DescribeParamProblem(item, *checked.problem, KeyNaming::LabelAndKey), c.byLabel);
+  }
+}
+
 TEST(ReadParamLine, AcceptsAndNormalizes) {
   const AcceptedParams cases[] = {
       {DT_INTEGER, "", ""},

@@ -298,5 +298,17 @@ TEST(ReadRefusalMessage, NamesTheLine) {
             "（例：iconv -f UTF-8 -t CP932 元のファイル > 新しいファイル）。");
 }
 
+// The window names an option by its label and key, rowsmith-batch by the key.
+TEST(ReadRefusalMessage, NamesAnOptionAsTheCallerAsks) {
+  const ReadProblem twice{ReadProblem::DuplicateOption, 16, 0, "seed"};
+  EXPECT_EQ(ReadRefusalMessage(twice),
+            "設定ファイルが開けません。\n\n16行目の「seed」は前の行にもあります。");
+  EXPECT_EQ(ReadRefusalMessage(twice, KeyNaming::LabelAndKey),
+            "設定ファイルが開けません。\n\n16行目の「乱数の種（seed）」は前の行にもあります。");
+  const ReadProblem unknown{ReadProblem::UnknownOption, 16, 0, "colour"};
+  EXPECT_EQ(ReadRefusalMessage(unknown, KeyNaming::LabelAndKey),
+            "設定ファイルが開けません。\n\n16行目の「colour」は知らないオプションです。");
+}
+
 }  // namespace
 }  // namespace rowsmith
