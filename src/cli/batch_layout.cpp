@@ -7,13 +7,13 @@
 
 #include "cli/batch_run.h"
 #include "cli/batch_setup.h"
-#include "cli/run_clock.h"
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/column_plan.h"
 #include "engine/run_checks.h"
 #include "model/gen_type.h"
 #include "model/type_catalogue.h"
+#include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/visible_text.h"
 
@@ -178,8 +178,8 @@ int RunBatchLayout(const BatchOptions& options) {
                      MessageIcon::Warning);
     return kExitFailed;
   }
-  const RunClock clock(options.now);
-  const SetupCheck check = CheckRunSetup(setup, clock.Get());
+  const SystemClock clock;  // unless the set-up or --now fixes the moment
+  const SetupCheck check = CheckRunSetup(setup, clock);
   if (check.refusal) {
     host.ShowMessage(check.refusal->message, MessageIcon::Warning);
     return kExitFailed;

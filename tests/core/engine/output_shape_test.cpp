@@ -288,10 +288,10 @@ TEST(RunChecks, NameTheKeyAsTheCallerAsks) {
   setup.itemCountText = "1";
   setup.items = Table({ItemWith(1, DT_INTEGER, "max=9999999999;width=9")});
   const std::string tail = "：値が最大10バイトになり、幅9バイトに収まりません。";
-  EXPECT_EQ(CheckRunSetup(setup).refusal->message, "項目番号1（整数）の「width」" + tail);
-  EXPECT_EQ(CheckRunSetup(setup, KeyNaming::LabelAndKey).refusal->message,
-            "項目番号1（整数）の「バイト幅（固定長テキスト）（width）」" + tail);
   FixedClock clock(testing::kMarch5th2024);
+  EXPECT_EQ(CheckRunSetup(setup, clock).refusal->message, "項目番号1（整数）の「width」" + tail);
+  EXPECT_EQ(CheckRunSetup(setup, clock, KeyNaming::LabelAndKey).refusal->message,
+            "項目番号1（整数）の「バイト幅（固定長テキスト）（width）」" + tail);
   EXPECT_EQ(PreviewRecords(setup, 1, clock, {}, KeyNaming::LabelAndKey).refusal,
             "項目番号1（整数）の「バイト幅（固定長テキスト）（width）」" + tail);
 }
