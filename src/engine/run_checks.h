@@ -31,7 +31,6 @@ struct SetupCheck {
 
 // `clock` gives the run's moment, as the run reads it: ages are counted at it.
 // `naming`: how a refused item's message names its keys.
-SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock,
-                         KeyNaming naming = KeyNaming::Key);
+SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock, KeyNaming naming = KeyNaming::Key);
 
 }  // namespace rowsmith

@@ -269,7 +269,7 @@ void ItemDialogTest::ANumberWiderThanItsWidthIsToldAtTheWidth() {
   DialogFixture::TabOn(1);
   WindowFixture::Retype("9999999999");
   QCOMPARE(f.Problem(), QString());  // no width: any length
-  DialogFixture::TabOn(5);  // 桁数, 重複させない, 空欄の割合, 列名, バイト幅
+  DialogFixture::TabOn(6);  // 桁数, 重複させない, 空欄の割合, 空欄の書き方, 列名, バイト幅
   QCOMPARE(NameOf(QApplication::focusWidget()), U("バイト幅（固定長テキスト）"));
   WindowFixture::Retype("9");
   const QString problem =
