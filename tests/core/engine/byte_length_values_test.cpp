@@ -19,22 +19,6 @@ using testing::Table;
 
 constexpr int64_t kRecords = 10000;
 
-// The values of records 1..records, one per line, in `encoding`.
-std::vector<std::string> ValuesOf(const ItemDef& item, int64_t records, Encoding encoding) {
-  OutputOptions options;
-  options.encoding = encoding;
-  options.lineEnd = LineEnd::Lf;
-  const std::string file = testing::WriteToString(GEN_TEXT_ITEMS, records, 1, Table({item}),
-                                                  BlockBuffer::kBlockBytes, options);
-  std::vector<std::string> values;
-  for (size_t at = 0; at < file.size();) {
-    const size_t end = file.find('\n', at);
-    values.push_back(file.substr(at, end - at));
-    at = end + 1;
-  }
-  return values;
-}
-
 std::string RefusalOf(const ItemDef& item, Encoding encoding) {
   rowsmith::Setup setup;
   setup.genType = GEN_TEXT_ITEMS;
@@ -146,7 +130,7 @@ TEST(RandomStringBytes, EveryValueIsWithinMinAndMaxOrTheSetUpIsRefused) {
     EXPECT_EQ(RefusalOf(item, c.encoding), c.refusal) << where;
     if (*c.refusal != '\0') continue;
     std::set<size_t> seen;
-    for (const std::string& value : ValuesOf(item, kRecords, c.encoding)) {
+    for (const std::string& value : testing::ItemValuesOf(item, kRecords, c.encoding)) {
       seen.insert(value.size());
       const std::optional<std::u32string> points = CodePoints(value, c.encoding);
       ASSERT_TRUE(points) << where << ": " << value;
@@ -221,7 +205,7 @@ TEST(ProblemCharBytes, LengthsAreExactOrTheSetUpIsRefused) {
     const ItemDef item = ItemWith(1, DT_PROBLEM_CHARS, params);
     EXPECT_EQ(RefusalOf(item, c.encoding), c.refusal) << where;
     if (*c.refusal != '\0') continue;
-    const std::vector<std::string> values = ValuesOf(item, kRecords, c.encoding);
+    const std::vector<std::string> values = testing::ItemValuesOf(item, kRecords, c.encoding);
     const bool boundary = params.find("boundary") != std::string::npos;
     std::set<size_t> seen;
     for (size_t r = 0; r < values.size(); ++r) {

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/block_buffer.h"
 #include "engine/byte_sink.h"
 #include "engine/record_loop.h"
 #include "engine/writer_context.h"
 #include "model/data_type.h"
+#include "model/gen_type.h"
 #include "model/item_table.h"
 #include "model/output_options.h"
 #include "model/param_check.h"
@@ -137,6 +139,23 @@ inline std::string WriteToString(int genType, int64_t records, int64_t columns,
                                  size_t blockBytes = BlockBuffer::kBlockBytes,
                                  const OutputOptions& options = {}) {
   return WriteRangeToString(genType, 1, records, columns, items, blockBytes, options);
+}
+
+// The values of one item in records 1..records, one per line, in `encoding`.
+inline std::vector<std::string> ItemValuesOf(const ItemDef& item, int64_t records,
+                                             Encoding encoding = Encoding::Cp932) {
+  OutputOptions options;
+  options.encoding = encoding;
+  options.lineEnd = LineEnd::Lf;
+  const std::string file =
+      WriteToString(GEN_TEXT_ITEMS, records, 1, Table({item}), BlockBuffer::kBlockBytes, options);
+  std::vector<std::string> values;
+  for (size_t at = 0; at < file.size();) {
+    const size_t end = file.find('\n', at);
+    values.push_back(file.substr(at, end - at));
+    at = end + 1;
+  }
+  return values;
 }
 
 }  // namespace rowsmith::testing

@@ -18,23 +18,6 @@ namespace {
 using testing::ItemWith;
 using testing::Table;
 
-// The values of records 1..records, one per line, in `encoding`.
-std::vector<std::string> ValuesOf(const ItemDef& item, int64_t records,
-                                  Encoding encoding = Encoding::Cp932) {
-  OutputOptions options;
-  options.encoding = encoding;
-  options.lineEnd = LineEnd::Lf;
-  const std::string file = testing::WriteToString(GEN_TEXT_ITEMS, records, 1, Table({item}),
-                                                  BlockBuffer::kBlockBytes, options);
-  std::vector<std::string> values;
-  for (size_t at = 0; at < file.size();) {
-    const size_t end = file.find('\n', at);
-    values.push_back(file.substr(at, end - at));
-    at = end + 1;
-  }
-  return values;
-}
-
 // `value` split into characters of `set` in `encoding`; false when a piece is
 // not one of them.
 bool SplitsIntoSet(std::string_view value, ProblemSet set, Encoding encoding,
@@ -61,7 +44,7 @@ TEST(ProblemChars, EverySetWritesItsOwnCharactersInEachEncodingThatHoldsIt) {
       const std::string params = "set=" + std::string(ProblemSetKey(set)) + ";min=1;max=6";
       std::set<std::string> seen;
       for (const std::string& value :
-           ValuesOf(ItemWith(1, DT_PROBLEM_CHARS, params), 300, encoding)) {
+           testing::ItemValuesOf(ItemWith(1, DT_PROBLEM_CHARS, params), 300, encoding)) {
         std::vector<std::string> chars;
         ASSERT_TRUE(SplitsIntoSet(value, set, encoding, chars)) << params;
         EXPECT_GE(chars.size(), 1u);
@@ -76,15 +59,15 @@ TEST(ProblemChars, EverySetWritesItsOwnCharactersInEachEncodingThatHoldsIt) {
 
 TEST(ProblemChars, TheTrailByteSetEndsEveryCharacterInABackslashInCodePage932) {
   for (const std::string& value :
-       ValuesOf(ItemWith(1, DT_PROBLEM_CHARS, "set=5c;min=3;max=3"), 50)) {
+       testing::ItemValuesOf(ItemWith(1, DT_PROBLEM_CHARS, "set=5c;min=3;max=3"), 50)) {
     ASSERT_EQ(value.size(), 6u);
     for (size_t at = 1; at < value.size(); at += 2) EXPECT_EQ(value[at], '\x5C');
   }
 }
 
 TEST(ProblemChars, BoundaryLengthsComeInTurn) {
-  const std::vector<std::string> values =
-      ValuesOf(ItemWith(1, DT_PROBLEM_CHARS, "set=halfkana;min=2;max=5;boundary=1"), 8);
+  const std::vector<std::string> values = testing::ItemValuesOf(
+      ItemWith(1, DT_PROBLEM_CHARS, "set=halfkana;min=2;max=5;boundary=1"), 8);
   std::vector<size_t> lengths;
   for (const std::string& value : values) lengths.push_back(value.size());
   EXPECT_EQ(lengths, (std::vector<size_t>{2, 5, 4, 6, 2, 5, 4, 6}));
@@ -92,7 +75,7 @@ TEST(ProblemChars, BoundaryLengthsComeInTurn) {
 
 TEST(ProblemChars, ByteLengthsNeverSplitACharacter) {
   for (Encoding encoding : {Encoding::Cp932, Encoding::Utf8, Encoding::EucJpMs}) {
-    for (const std::string& value : ValuesOf(
+    for (const std::string& value : testing::ItemValuesOf(
              ItemWith(1, DT_PROBLEM_CHARS, "set=mixed;min=7;max=7;unit=byte"), 200, encoding)) {
       EXPECT_LE(value.size(), 7u);
       std::vector<std::string> chars;
@@ -103,8 +86,8 @@ TEST(ProblemChars, ByteLengthsNeverSplitACharacter) {
 
 TEST(ProblemChars, MixedComesFromEverySetThatFits) {
   std::set<ProblemSet> sets;
-  for (const std::string& value :
-       ValuesOf(ItemWith(1, DT_PROBLEM_CHARS, "set=mixed;min=1;max=1"), 500, Encoding::Utf8)) {
+  for (const std::string& value : testing::ItemValuesOf(
+           ItemWith(1, DT_PROBLEM_CHARS, "set=mixed;min=1;max=1"), 500, Encoding::Utf8)) {
     for (ProblemSet set : kProblemSets) {
       std::vector<std::string> chars;
       if (set != ProblemSet::Mixed && SplitsIntoSet(value, set, Encoding::Utf8, chars)) {
@@ -116,9 +99,9 @@ TEST(ProblemChars, MixedComesFromEverySetThatFits) {
 }
 
 TEST(Inject, ReplacesOneCharacterOfTheValue) {
-  for (const std::string& value :
-       ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower;min=6;max=6;inject=100;inject_set=nec"),
-                200, Encoding::Utf8)) {
+  for (const std::string& value : testing::ItemValuesOf(
+           ItemWith(1, DT_RANDOM_STRING, "chars=lower;min=6;max=6;inject=100;inject_set=nec"), 200,
+           Encoding::Utf8)) {
     const std::string utf8 = value;
     size_t lower = 0;
     for (char c : utf8) lower += c >= 'a' && c <= 'z';
@@ -132,8 +115,8 @@ TEST(Inject, ReplacesOneCharacterOfTheValue) {
     EXPECT_EQ(chars.size(), 1u);
   }
   // Without inject the values stay as they were.
-  EXPECT_EQ(ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower;inject=0"), 20),
-            ValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower"), 20));
+  EXPECT_EQ(testing::ItemValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower;inject=0"), 20),
+            testing::ItemValuesOf(ItemWith(1, DT_RANDOM_STRING, "chars=lower"), 20));
 }
 
 // Pools are in code point order: a draw picks the same character whatever
@@ -151,7 +134,8 @@ TEST(CharacterOrder, OneSeedGivesTheSameCharactersInEveryEncoding) {
   for (const auto& [type, params] : cases) {
     std::map<std::string, std::vector<std::string>> byEncoding;
     for (Encoding encoding : {Encoding::Cp932, Encoding::Utf8, Encoding::EucJpMs}) {
-      for (const std::string& value : ValuesOf(ItemWith(1, type, params), 300, encoding)) {
+      for (const std::string& value :
+           testing::ItemValuesOf(ItemWith(1, type, params), 300, encoding)) {
         byEncoding[IconvCharsetName(encoding)].push_back(ToUtf8Lossy(value, encoding));
       }
     }
