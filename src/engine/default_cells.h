@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/block_buffer.h"
-#include "engine/decimal_digits.h"
+#include "types/decimal_digits.h"
 
 namespace rowsmith {
 

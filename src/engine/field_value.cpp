@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "engine/decimal_digits.h"
-#include "engine/values/draws.h"
-#include "engine/values/families.h"
+#include "types/decimal_digits.h"
+#include "types/draws.h"
+#include "types/families.h"
 #include "model/data_type.h"
 #include "model/param_values.h"
 #include "model/problem_characters.h"

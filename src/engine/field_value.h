@@ -9,10 +9,10 @@
 
 #include "engine/block_buffer.h"
 #include "engine/date_time_texts.h"
-#include "engine/decimal_digits.h"
-#include "engine/values/character_pool.h"
-#include "engine/values/group_draws.h"
-#include "engine/values/value_writer.h"
+#include "types/decimal_digits.h"
+#include "types/character_pool.h"
+#include "types/group_draws.h"
+#include "types/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 

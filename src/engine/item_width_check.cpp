@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 

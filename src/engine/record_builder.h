@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/block_buffer.h"
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 #include "model/item_table.h"
 #include "platform/clock.h"
 

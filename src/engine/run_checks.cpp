@@ -9,7 +9,7 @@
 #include "engine/setup_clock.h"
 #include "engine/size_estimate.h"
 #include "engine/value_sizes.h"
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 #include "model/data_type.h"
 #include "model/gen_type.h"
 #include "model/messages.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/column_plan.h"
-#include "engine/values/day_texts.h"
+#include "types/day_texts.h"
 #include "model/gen_type.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"

@@ -9,7 +9,7 @@
 #include "engine/field_value.h"
 #include "engine/file_prologue.h"
 #include "engine/size_estimate.h"
-#include "engine/values/number_text.h"
+#include "types/number_text.h"
 #include "model/gen_type.h"
 #include "model/param_check.h"
 #include "model/param_values.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/decimal_digits.h"
+#include "types/decimal_digits.h"
 #include "engine/default_cells.h"
-#include "engine/values/number_text.h"
+#include "types/number_text.h"
 #include "reference_writer.h"
 
 namespace rowsmith {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/values/unique_permutation.h"
+#include "types/unique_permutation.h"
 
 namespace rowsmith {
 namespace {

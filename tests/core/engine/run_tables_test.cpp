@@ -12,7 +12,7 @@
 #include "engine/record_builder.h"
 #include "engine/run_checks.h"
 #include "engine/run_messages.h"
-#include "engine/values/day_texts.h"
+#include "types/day_texts.h"
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "model/messages.h"

@@ -1,4 +1,4 @@
-#include "engine/values/unique_permutation.h"
+#include "types/unique_permutation.h"
 
 #include <gtest/gtest.h>
 

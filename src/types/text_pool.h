@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/values/padded_copy.h"
-#include "engine/values/value_writer.h"
+#include "types/padded_copy.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 

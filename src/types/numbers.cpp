@@ -1,10 +1,10 @@
 // 整数 and 小数: uniform over [min, max], the integers unique on request.
 #include <optional>
 
-#include "engine/values/draws.h"
-#include "engine/values/families.h"
-#include "engine/values/number_text.h"
-#include "engine/values/unique_permutation.h"
+#include "types/draws.h"
+#include "types/families.h"
+#include "types/number_text.h"
+#include "types/unique_permutation.h"
 #include "model/param_values.h"
 
 namespace rowsmith {

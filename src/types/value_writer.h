@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/values/draws.h"
+#include "types/draws.h"
 #include "model/item_def.h"
 #include "model/output_options.h"
 #include "model/param_check.h"

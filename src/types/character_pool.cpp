@@ -1,4 +1,4 @@
-#include "engine/values/character_pool.h"
+#include "types/character_pool.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/values/padded_copy.h"
+#include "types/padded_copy.h"
 
 namespace rowsmith {
 

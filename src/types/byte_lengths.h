@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/values/character_pool.h"
+#include "types/character_pool.h"
 #include "model/param_check.h"
 #include "platform/encoding.h"
 

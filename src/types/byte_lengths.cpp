@@ -1,4 +1,4 @@
-#include "engine/values/byte_lengths.h"
+#include "types/byte_lengths.h"
 
 namespace rowsmith {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/values/families.h"
-#include "engine/values/group_draws.h"
-#include "engine/values/number_text.h"
+#include "types/families.h"
+#include "types/group_draws.h"
+#include "types/number_text.h"
 #include "model/param_values.h"
 #include "tables/landline_blocks.h"
 #include "tables/prefectures.h"

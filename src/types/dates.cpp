@@ -3,11 +3,11 @@
 // date and date-time types of the seventeen.
 #include <optional>
 
-#include "engine/values/day_texts.h"
-#include "engine/values/draws.h"
-#include "engine/values/families.h"
-#include "engine/values/number_text.h"
-#include "engine/values/unique_permutation.h"
+#include "types/day_texts.h"
+#include "types/draws.h"
+#include "types/families.h"
+#include "types/number_text.h"
+#include "types/unique_permutation.h"
 #include "model/param_values.h"
 #include "platform/civil_calendar.h"
 

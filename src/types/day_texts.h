@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 

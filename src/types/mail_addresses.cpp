@@ -12,12 +12,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/values/families.h"
-#include "engine/values/group_draws.h"
-#include "engine/values/letter_case.h"
-#include "engine/values/number_text.h"
-#include "engine/values/text_pool.h"
-#include "engine/values/unique_permutation.h"
+#include "types/families.h"
+#include "types/group_draws.h"
+#include "types/letter_case.h"
+#include "types/number_text.h"
+#include "types/text_pool.h"
+#include "types/unique_permutation.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 

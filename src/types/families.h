@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/values/character_pool.h"
-#include "engine/values/value_writer.h"
+#include "types/character_pool.h"
+#include "types/value_writer.h"
 #include "model/problem_characters.h"
 
 namespace rowsmith {

@@ -22,8 +22,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/values/draws.h"
-#include "engine/values/value_writer.h"
+#include "types/draws.h"
+#include "types/value_writer.h"
 #include "tables/name_table.h"
 #include "tables/postal_table.h"
 

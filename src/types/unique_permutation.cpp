@@ -1,9 +1,9 @@
-#include "engine/values/unique_permutation.h"
+#include "types/unique_permutation.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "engine/values/draws.h"
+#include "types/draws.h"
 
 namespace rowsmith {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 #include "tables/text_pool.h"
 
 namespace rowsmith {

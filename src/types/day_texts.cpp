@@ -1,6 +1,6 @@
-#include "engine/values/day_texts.h"
+#include "types/day_texts.h"
 
-#include "engine/values/number_text.h"
+#include "types/number_text.h"
 #include "platform/civil_calendar.h"
 
 namespace rowsmith {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/values/byte_lengths.h"
-#include "engine/values/character_pool.h"
-#include "engine/values/draws.h"
-#include "engine/values/families.h"
+#include "types/byte_lengths.h"
+#include "types/character_pool.h"
+#include "types/draws.h"
+#include "types/families.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 

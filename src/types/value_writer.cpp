@@ -1,10 +1,10 @@
-#include "engine/values/value_writer.h"
+#include "types/value_writer.h"
 
 #include <algorithm>
 
-#include "engine/values/day_texts.h"
-#include "engine/values/families.h"
-#include "engine/values/number_text.h"
+#include "types/day_texts.h"
+#include "types/families.h"
+#include "types/number_text.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/decimal_digits.h"
+#include "types/decimal_digits.h"
 
 namespace rowsmith {
 

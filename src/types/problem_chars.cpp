@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/values/byte_lengths.h"
-#include "engine/values/character_pool.h"
-#include "engine/values/families.h"
+#include "types/byte_lengths.h"
+#include "types/character_pool.h"
+#include "types/families.h"
 #include "model/param_values.h"
 #include "model/problem_characters.h"
 

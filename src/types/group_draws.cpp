@@ -1,4 +1,4 @@
-#include "engine/values/group_draws.h"
+#include "types/group_draws.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/values/families.h"
-#include "engine/values/group_draws.h"
-#include "engine/values/letter_case.h"
-#include "engine/values/padded_copy.h"
-#include "engine/values/text_pool.h"
+#include "types/families.h"
+#include "types/group_draws.h"
+#include "types/letter_case.h"
+#include "types/padded_copy.h"
+#include "types/text_pool.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 

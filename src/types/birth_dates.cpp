@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/values/day_texts.h"
-#include "engine/values/families.h"
-#include "engine/values/group_draws.h"
-#include "engine/values/number_text.h"
+#include "types/day_texts.h"
+#include "types/families.h"
+#include "types/group_draws.h"
+#include "types/number_text.h"
 #include "model/param_values.h"
 #include "platform/civil_calendar.h"
 

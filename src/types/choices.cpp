@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/values/draws.h"
-#include "engine/values/families.h"
-#include "engine/values/text_pool.h"
+#include "types/draws.h"
+#include "types/families.h"
+#include "types/text_pool.h"
 #include "model/param_values.h"
 
 namespace rowsmith {
