@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "types/day_texts.h"
-#include "types/families.h"
-#include "types/number_text.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/day_texts.h"
+#include "types/families.h"
+#include "types/number_text.h"
 
 namespace rowsmith {
 
@@ -46,6 +46,12 @@ std::string EscapeForCsv(std::string_view encoded, CsvEscape escape) {
   }
   if (quote) escaped += '"';
   return escaped;
+}
+
+TypedValue ValueWriter::ValueOf(uint64_t record) {
+  std::string bytes(Longest() + kSlack, '\0');
+  bytes.resize(static_cast<size_t>(Write(record, bytes.data()) - bytes.data()));
+  return TypedValue{TypedValue::Kind::Text, 0, 0, std::move(bytes)};
 }
 
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context) {

@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "types/draws.h"
 #include "model/item_def.h"
 #include "model/output_options.h"
 #include "model/param_check.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
+#include "types/draws.h"
+#include "types/typed_value.h"
 
 namespace rowsmith {
 
@@ -72,6 +73,10 @@ class ValueWriter {
   // Writes the value of record `record` (1-based) at `at`, which has room for
   // Longest() + kSlack bytes, and returns its end.
   virtual char* Write(uint64_t record, char* at) = 0;
+  // The value of record `record` as a value. A writer of texts is read
+  // through its bytes: made with a context whose csvEscape is None, those are
+  // the text itself; writers of numbers, dates and times say what they wrote.
+  virtual TypedValue ValueOf(uint64_t record);
   // Whether the writer places `inject`'s problem characters itself, where
   // replacing a character of its value would break its bounds.
   virtual bool InjectsItself() const { return false; }
