@@ -1,4 +1,5 @@
 #include "engine/field_value.h"
+#include "types/serials.h"
 
 #include <gtest/gtest.h>
 
