@@ -1,11 +1,11 @@
 #include "engine/field_value.h"
-#include "types/serials.h"
 
 #include <gtest/gtest.h>
 
 #include "engine_test_util.h"
 #include "model/data_type.h"
 #include "platform/cp932.h"
+#include "types/serials.h"
 
 namespace rowsmith {
 namespace {
