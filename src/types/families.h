@@ -4,11 +4,26 @@
 #include <optional>
 #include <vector>
 
+#include "model/problem_characters.h"
 #include "types/character_pool.h"
 #include "types/value_writer.h"
-#include "model/problem_characters.h"
 
 namespace rowsmith {
+
+// 連番 and 連番（固定長）.
+std::unique_ptr<ValueWriter> MakeSerialWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeFixedSerialWriter(const ItemDef& item,
+                                                   const ValueContext& context);
+// 電話番号 and 郵便番号 of the record's digits (context.recordDigits).
+std::unique_ptr<ValueWriter> MakeRecordPhoneWriter(const ItemDef& item,
+                                                   const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeRecordPostalWriter(const ItemDef& item,
+                                                    const ValueContext& context);
+// 日付, 時刻 and 日時 in either layout, of the builder's clock (context.clockTexts).
+std::unique_ptr<ValueWriter> MakeClockTextWriter(const ItemDef& item, const ValueContext& context);
+// 文字列, and the row tables of kana, alphanumerics and prefectures.
+std::unique_ptr<ValueWriter> MakeStringWriter(const ItemDef& item, const ValueContext& context);
+std::unique_ptr<ValueWriter> MakeRowTableWriter(const ItemDef& item, const ValueContext& context);
 
 std::unique_ptr<ValueWriter> MakeIntegerWriter(const ItemDef& item, const ValueContext& context);
 std::unique_ptr<ValueWriter> MakeDecimalWriter(const ItemDef& item, const ValueContext& context);

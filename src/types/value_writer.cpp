@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/data_type.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
@@ -57,6 +58,30 @@ TypedValue ValueWriter::ValueOf(uint64_t record) {
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context) {
   if (item.inertType) return nullptr;
   switch (item.nTypeNo) {
+    case DT_SERIAL:
+      return MakeSerialWriter(item, context);
+    case DT_SERIAL_FIXED:
+      return MakeFixedSerialWriter(item, context);
+    case DT_PHONE:
+      return MakeRecordPhoneWriter(item, context);
+    case DT_POSTAL:
+      return MakeRecordPostalWriter(item, context);
+    case DT_DATE1:
+    case DT_DATE2:
+    case DT_TIME1:
+    case DT_TIME2:
+    case DT_DATETIME1:
+    case DT_DATETIME2:
+      return MakeClockTextWriter(item, context);
+    case DT_STRING:
+      return MakeStringWriter(item, context);
+    case DT_HIRAGANA:
+    case DT_KATAKANA:
+    case DT_HALF_KANA:
+    case DT_FULL_ALNUM:
+    case DT_HALF_ALNUM:
+    case DT_PREFECTURE:
+      return MakeRowTableWriter(item, context);
     case DT_INTEGER:
       return MakeIntegerWriter(item, context);
     case DT_DECIMAL:

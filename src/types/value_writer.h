@@ -1,7 +1,6 @@
 #pragma once
-// The writer of one item's values for a run, for the types after the
-// seventeen: prepared once (parameters read, tables looked up, texts in the
-// output encoding), then one call per value that writes at a position.
+// The writer of one item's values for a run: prepared once (parameters read, tables looked up,
+// texts in the output encoding), then one call per value that writes at a position.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,8 +18,10 @@
 
 namespace rowsmith {
 
+class DateTimeTexts;
 class DayTextTables;
 class GroupDraws;
+class RecordDigitsAt;
 
 // How a text is written into a CSV line whose quoting follows RFC 4180.
 enum class CsvEscape {
@@ -43,6 +44,10 @@ struct ValueContext {
   // The person and address draws that the writers of one record builder
   // share; FieldValueGenerator gives each builder its own.
   GroupDraws* groups = nullptr;
+  // The date and time texts of the builder's clock and the digits of its
+  // record, which the clock's and the record's types share in the same way.
+  DateTimeTexts* clockTexts = nullptr;
+  RecordDigitsAt* recordDigits = nullptr;
   // The run's day tables, shared by every builder and thread.
   std::shared_ptr<DayTextTables> dayTexts;
 
@@ -87,8 +92,9 @@ class ValueWriter {
 // a few records) no day table is made.
 ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock, bool tabled = true);
 
-// The writer of an item of a type after the seventeen whose parameters passed
-// CheckItemParams; nullptr for any other item.
+// The writer of the values of an item whose parameters passed CheckItemParams,
+// before its blank, inject and width (MakeItemWriter adds those); nullptr for
+// an item of no type.
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context);
 
 // The most bytes a value of a number type (IsNumberType) can have, from its

@@ -5,6 +5,7 @@
 #include "engine_test_util.h"
 #include "model/data_type.h"
 #include "platform/cp932.h"
+#include "types/serials.h"
 
 namespace rowsmith {
 namespace {
