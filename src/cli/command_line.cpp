@@ -259,19 +259,29 @@ class ArgumentParser {
 // line of it indented to the column where the help of a short flag starts.
 std::string OptionHelp(const OptionSpec& spec) {
   constexpr size_t kHelpColumn = 21;
-  std::string flag = "      --" + FlagName(spec);
+  std::string text = "      --";
+  text += FlagName(spec);
   if (IsOnOff(spec)) {
-    flag += "[=" + WordsText(spec, "|") + "]";
+    text += "[=";
+    text += WordsText(spec, "|");
+    text += ']';
   } else {
-    flag += "=" + (spec.words.empty() ? std::string(spec.valueName) : WordsText(spec, "|"));
+    text += '=';
+    text += spec.words.empty() ? std::string(spec.valueName) : WordsText(spec, "|");
   }
   const std::string indent(kHelpColumn, ' ');
-  flag += flag.size() < kHelpColumn ? std::string(kHelpColumn - flag.size(), ' ') : "\n" + indent;
-  std::string help = TrTable(spec.help);
-  for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1)) {
-    help.insert(at + 1, indent);
+  if (text.size() < kHelpColumn) {
+    text.append(kHelpColumn - text.size(), ' ');
+  } else {
+    text += '\n';
+    text += indent;
   }
-  return flag + help + "\n";
+  for (const char c : std::string_view(TrTable(spec.help))) {
+    text += c;
+    if (c == '\n') text += indent;
+  }
+  text += '\n';
+  return text;
 }
 
 }  // namespace
