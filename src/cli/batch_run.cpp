@@ -14,7 +14,6 @@
 #include "cli/terminal_host.h"
 #include "cli/translation.h"
 #include "engine/generation_run.h"
-#include "engine/output_name.h"
 #include "engine/run_checks.h"
 #include "model/messages.h"
 #include "platform/clock.h"
@@ -46,7 +45,10 @@ class SettingsFilePrompt final : public Prompt {
 
 OutputTarget TargetOf(const BatchOptions& options) {
   OutputTarget target;
-  if (!options.output) return target;
+  if (!options.output) {
+    target.namesPart = options.parts.has_value();
+    return target;
+  }
   if (*options.output == kStandardOutputArgument) {
     target.kind = OutputTarget::Kind::StandardOutput;
   } else {
@@ -101,13 +103,7 @@ int RunBatch(const BatchOptions& options) {
   SettingsFilePrompt settingsPrompt(host, reasons, options.settingsPath);
   std::optional<Setup> opened = OpenBatchSetup(options, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
-  Setup setup = std::move(*opened);
-  // A name that names a folder is left for the run to refuse.
-  if (!options.output && options.parts && !setup.outputNameText.empty() &&
-      !EndsInSeparator(setup.outputNameText)) {
-    setup.outputNameText =
-        PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);
-  }
+  const Setup setup = std::move(*opened);
   if (interrupt.Interrupted()) return cancelled();
 
   const SystemClock clock;  // unless the set-up or --now fixes the moment

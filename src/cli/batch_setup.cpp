@@ -11,12 +11,7 @@ namespace rowsmith {
 Setup BatchSetup(const OpenedSettings& opened, const BatchOptions& options) {
   Setup setup;  // a freshly started window's set-up
   ApplyOpenedSettings(opened, setup);
-  if (options.seed) setup.options.seed = *options.seed;
-  if (options.now) setup.options.now = options.now;
-  // Checked when the command line was read.
-  for (const auto& [key, value] : options.outputOptions) {
-    SetOptionValue(setup.options, key, value);
-  }
+  setup.options = WithGivenOptions(options, setup.options);
   return setup;
 }
 

@@ -7,7 +7,6 @@
 #include "cli/translation.h"
 #include "engine/record_preview.h"
 #include "model/output_options.h"
-#include "model/param_values.h"
 
 namespace rowsmith {
 namespace {
@@ -27,6 +26,41 @@ std::optional<int64_t> PreviewCountOf(std::string_view text) {
 
 constexpr int64_t kMaxThreads = 1024;
 constexpr int64_t kMaxParts = 1000000;
+
+// A text of the model's option table through the catalogue; the table's
+// texts are literals, so each view ends where its C string does.
+const char* TrTable(std::string_view english) {
+  return Tr(english.data());
+}
+
+// The flag of an option of the model's table: its key with '-' for '_'.
+std::string FlagName(const OptionSpec& spec) {
+  std::string name(spec.key);
+  std::replace(name.begin(), name.end(), '_', '-');
+  return name;
+}
+
+const OptionSpec* OptionOfFlag(std::string_view name) {
+  for (const OptionSpec& spec : OptionSpecs()) {
+    if (FlagName(spec) == name) return &spec;
+  }
+  return nullptr;
+}
+
+// An option whose words are 0 and 1 is a flag: given bare, it is 1.
+bool IsOnOff(const OptionSpec& spec) {
+  return spec.words.size() == 2 && spec.words[0] == "0" && spec.words[1] == "1";
+}
+
+// "cp932, utf-8, utf-8-bom, euc-jp" with `separator` between the words.
+std::string WordsText(const OptionSpec& spec, std::string_view separator) {
+  std::string words;
+  for (std::string_view word : spec.words) {
+    if (!words.empty()) words += separator;
+    words += word;
+  }
+  return words;
+}
 
 class ArgumentParser {
  public:
@@ -79,22 +113,20 @@ class ArgumentParser {
     std::optional<std::string_view> attached;
     if (equals != std::string_view::npos) attached = text.substr(equals + 1);
 
-    if (name == "output" || name == "now" || name == "threads" || name == "parts" ||
-        name == "part" || name == "seed") {
+    if (name == "output" || name == "threads" || name == "parts" || name == "part") {
       std::optional<std::string_view> value = attached;
       if (!value) value = TakeValue("--" + std::string(name));
       if (value) SetValue(name, *value);
       return;
     }
     if (name == "preview") return PreviewValue(attached);
-    if (name == "encoding" || name == "line-end" || name == "quoting") {
+    if (const OptionSpec* spec = OptionOfFlag(name)) {
       std::optional<std::string_view> value = attached;
+      if (!value && IsOnOff(*spec)) value = "1";
       if (!value) value = TakeValue("--" + std::string(name));
-      if (value) OutputOption(name, *value);
+      if (value) OutputOption(*spec, name, *value);
       return;
     }
-    // A flag that may also be given as --header=0 or --header=1.
-    if (name == "header") return OutputOption(name, attached.value_or("1"));
     if (name == "layout") return LayoutValue(attached.value_or("text"));
     bool* flag = name == "yes"          ? &result_.options.assumeYes
                  : name == "quiet"      ? &result_.options.quiet
@@ -112,23 +144,9 @@ class ArgumentParser {
     BatchOptions& options = result_.options;
     if (name == "output") {
       options.output = std::string(value);
-    } else if (name == "now") {
-      options.now = ReadDateTime(value);
-      if (!options.now) {
-        Fail(Tr("invalid --now '%1': give a real moment as \"YYYY-MM-DD HH:MM:SS\"", {value}));
-      }
     } else if (name == "threads") {
       std::optional<int64_t> threads = WholeNumber(name, value, kMaxThreads);
       if (threads) options.threads = static_cast<int>(*threads);
-    } else if (name == "seed") {
-      uint64_t seed = 0;
-      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
-      if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-        Fail(
-            Tr("invalid --seed '%1': give a whole number from 0 to 18446744073709551615", {value}));
-      } else {
-        options.seed = seed;
-      }
     } else if (name == "parts") {
       options.parts = WholeNumber(name, value, kMaxParts);
     } else {
@@ -163,23 +181,16 @@ class ArgumentParser {
     return number;
   }
 
-  // The option of the settings file's options section that --NAME sets.
-  void OutputOption(std::string_view name, std::string_view value) {
-    std::string key(name);
-    std::replace(key.begin(), key.end(), '-', '_');
-    OutputOptions check;
-    if (!SetOptionValue(check, key, value)) {
-      std::string words;
-      for (const OptionSpec& spec : OptionSpecs()) {
-        if (spec.key != key) continue;
-        for (std::string_view word : spec.words) {
-          if (!words.empty()) words += ", ";
-          words += word;
-        }
-      }
-      return Fail(Tr("invalid --%1 '%2': give one of %3", {name, value, words}));
+  // The option of the settings file's options section that --NAME sets. An
+  // empty value is refused: on the command line it would only mean a typo.
+  void OutputOption(const OptionSpec& spec, std::string_view name, std::string_view value) {
+    BatchOptions& options = result_.options;
+    if (value.empty() || !SetOptionValue(options.optionValues, spec.key, value)) {
+      const std::string rule = spec.words.empty() ? std::string(TrTable(spec.valueRule))
+                                                  : Tr("give one of %1", {WordsText(spec, ", ")});
+      return Fail(Tr("invalid --%1 '%2': %3", {name, value, rule}));
     }
-    result_.options.outputOptions.emplace_back(std::move(key), std::string(value));
+    options.optionsGiven.push_back(&spec);
   }
 
   void ShortOptions(std::string_view letters) {
@@ -244,6 +255,35 @@ class ArgumentParser {
   ParsedCommandLine result_;
 };
 
+// "      --encoding=cp932|utf-8|utf-8-bom|euc-jp" and the option's help, each
+// line of it indented to the column where the help of a short flag starts.
+std::string OptionHelp(const OptionSpec& spec) {
+  constexpr size_t kHelpColumn = 21;
+  std::string text = "      --";
+  text += FlagName(spec);
+  if (IsOnOff(spec)) {
+    text += "[=";
+    text += WordsText(spec, "|");
+    text += ']';
+  } else {
+    text += '=';
+    text += spec.words.empty() ? std::string(spec.valueName) : WordsText(spec, "|");
+  }
+  const std::string indent(kHelpColumn, ' ');
+  if (text.size() < kHelpColumn) {
+    text.append(kHelpColumn - text.size(), ' ');
+  } else {
+    text += '\n';
+    text += indent;
+  }
+  for (const char c : std::string_view(TrTable(spec.help))) {
+    text += c;
+    if (c == '\n') text += indent;
+  }
+  text += '\n';
+  return text;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -274,11 +314,6 @@ std::string UsageText() {
          "                     with 0 once printed\n"
          "      --raw          with --preview: print them as the file holds them\n"
          "                     (code page 932, CR LF), control characters included\n"
-         "      --now=MOMENT   every date and time item shows MOMENT, given as\n"
-         "                     \"YYYY-MM-DD HH:MM:SS\", and ages are counted at it,\n"
-         "                     instead of the clock or the settings file's now=:\n"
-         "                     runs repeat byte for byte and parts made on other\n"
-         "                     machines agree\n"
          "      --threads=N    build records on N threads (default: one per processor\n"
          "                     it may use); the file is the same whatever N\n"
          "      --parts=N      write one of N parts of the records (sizes differ by at\n"
@@ -287,21 +322,11 @@ std::string UsageText() {
          "                     \".partK-of-N\" before its extension unless -o names it\n"
          "      --part=K       the part to write, 1 to N; without it, the part of the\n"
          "                     scheduler's array task (see Environment); with\n"
-         "                     --preview, the part whose first records are shown\n"
-         "      --seed=N       the seed of the random values (0 to 18446744073709551615)\n"
-         "                     instead of the settings file's (default 0): one seed,\n"
-         "                     one file\n");
+         "                     --preview, the part whose first records are shown\n");
+  for (const OptionSpec& spec : OptionSpecs()) text += OptionHelp(spec);
   text +=
-      Tr("      --encoding=ENC cp932 (Shift_JIS, the default), utf-8, utf-8-bom or euc-jp\n"
-         "                     (glibc's EUC-JP-MS, whose mapping matches code page\n"
-         "                     932's characters, NEC and IBM rows included)\n"
-         "      --line-end=END crlf (the default), lf, cr or none (records back to back)\n"
-         "      --header[=0|1] CSV: a first line with the column names (an item's name,\n"
-         "                     else its type name; 1, 2, 3 ... for the other columns)\n"
-         "      --quoting=Q    as-is (the default: values as they are) or rfc4180 (quotes\n"
-         "                     in a quoted value doubled, a bare value with a comma,\n"
-         "                     quote or line break quoted)\n"
-         "                     These four replace the settings file's options.\n");
+      Tr("                     Each of these replaces the settings file's option of\n"
+         "                     that name (line_end for --line-end).\n");
   text +=
       Tr("      --layout[=FORMAT]\n"
          "                     print the record layout of text with items instead of\n"
@@ -345,6 +370,11 @@ std::string UsageText() {
          "--part wins over them; without --parts they are not read. Two schedulers'\n"
          "indexes, a count other than N or an index outside the array is a usage error.\n");
   return text;
+}
+
+OutputOptions WithGivenOptions(const BatchOptions& options, OutputOptions base) {
+  for (const OptionSpec* spec : options.optionsGiven) spec->take(base, options.optionValues);
+  return base;
 }
 
 PartChoice ChoosePart(const BatchOptions& options, const EnvironmentLookup& environment) {

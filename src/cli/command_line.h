@@ -9,11 +9,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "cli/scheduler_part.h"
 #include "engine/run_part.h"
+#include "model/output_options.h"
 
 namespace rowsmith {
 
@@ -31,14 +31,14 @@ struct BatchOptions {
   // --preview N: print the first N records (1 .. 1000) instead of writing the file.
   std::optional<int64_t> previewRecords;
   bool raw = false;  // --raw: print them as written (code page 932, CR LF), not as UTF-8 with LF
-  std::optional<int64_t> now;    // --now: replaces the settings file's 基準日時 (now=)
-  int threads = 0;               // --threads; 0 for one per usable processor
+  int threads = 0;   // --threads; 0 for one per usable processor
   std::optional<int64_t> parts;  // --parts N
   std::optional<int64_t> part;   // --part K, 1-based
-  std::optional<uint64_t> seed;  // --seed N: replaces the settings file's seed
-  // --encoding, --line-end, --header, --quoting: option keys and values (checked)
-  // that replace the settings file's, in the order given.
-  std::vector<std::pair<std::string, std::string>> outputOptions;
+  // The options of the model's table given as --seed, --encoding ... --now:
+  // each value parsed once into `optionValues`; those given replace the
+  // settings file's (WithGivenOptions).
+  OutputOptions optionValues;
+  std::vector<const OptionSpec*> optionsGiven;
   bool layout = false;  // --layout: print the record layout instead of writing
   LayoutFormat layoutFormat = LayoutFormat::Text;
 };
@@ -55,6 +55,9 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string UsageText();
+
+// `base` (a settings file's options) with the options the command line gave.
+OutputOptions WithGivenOptions(const BatchOptions& options, OutputOptions base);
 
 // The part to write: --part K of --parts N, or, without --part, the one a
 // scheduler's array task is given in `environment` (scheduler_part.h); the

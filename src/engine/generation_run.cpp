@@ -172,6 +172,9 @@ class GenerationSteps {
       return std::nullopt;
     }
     result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
+    if (env_.target.namesPart) {
+      result_.completedName = PartOutputName(result_.completedName, env_.part);
+    }
     if (result_.completedName.size() > kMaxOutputNameBytes) {
       Refuse(msg::kOutputNameTooLong, MessageIcon::Warning, RunOutcome::OpenFailed);
       return std::nullopt;

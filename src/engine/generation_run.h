@@ -55,6 +55,9 @@ struct OutputTarget {
   };
   Kind kind = Kind::SettingsName;
   std::string nativePath;  // ExactPath only
+  // SettingsName only: the completed name takes the part's ".partK-of-N", as
+  // a run that is one of several parts names its file.
+  bool namesPart = false;
 };
 
 // Where the run reads the time, maps Windows names to native paths and opens

@@ -3,19 +3,24 @@
 #include <cstdint>
 #include <string>
 
-#include "model/gen_type.h"
+#include "model/setup.h"
+#include "platform/count_text.h"
 
 namespace rowsmith {
 
-// The parameters of the next run, owned by the window. A run never reads this
-// directly: it works on a Setup snapshot and shares only the busy flag.
+// The window's state: the one set-up it edits, which a run (as a copy taken at
+// its start), the preview and a save all take, and the busy flag, the only
+// thing a run shares with the window.
 struct GenSettings {
-  int64_t nRecordCount = 0;
-  int64_t nItemCount = 0;
+  Setup setup;
   std::string szOutPath;  // code page 932, as the last run completed it
-  int nGenType = GEN_CSV_EASY;
   // 1 while a run is in progress; clearing it asks the run to stop.
   std::atomic<int32_t> bBusy{0};
+
+  // The counts of the set-up's texts, as the size estimate and the
+  // item-number list read them.
+  int64_t nRecordCount() const { return ParseCount(setup.recordCountText); }
+  int64_t nItemCount() const { return ParseCount(setup.itemCountText); }
 };
 
 }  // namespace rowsmith

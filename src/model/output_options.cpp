@@ -19,19 +19,64 @@ constexpr std::array<std::string_view, 2> kFlagWords{"0", "1"};
 constexpr std::array<std::string_view, 2> kQuotingWords{"as-is", "rfc4180"};
 constexpr std::array<Quoting, 2> kQuotings{Quoting::AsIs, Quoting::Rfc4180};
 
+// rowsmith-batch says these texts through its catalogue; scripts/translations
+// finds them by this name.
+constexpr std::string_view BatchText(std::string_view text) {
+  return text;
+}
+
 constexpr std::array kOptions{
-    OptionSpec{"seed", "乱数の種", {}, "the seed of the random values, 0 to 18446744073709551615"},
-    OptionSpec{"encoding", "文字コード", kEncodingWords,
-               "cp932 (Shift_JIS), utf-8, utf-8-bom or euc-jp (EUC-JP-MS)"},
-    OptionSpec{"line_end", "改行", kLineEndWords, "crlf, lf, cr or none (records back to back)"},
-    OptionSpec{"header", "見出し行", kFlagWords, "1: a first line with the column names (CSV)"},
-    OptionSpec{"quoting", "引用符の扱い", kQuotingWords,
-               "as-is (values as they are) or rfc4180 (quotes doubled, values quoted as needed)"},
+    OptionSpec{"seed",
+               "乱数の種",
+               {},
+               BatchText("the seed of the random values, 0 to 18446744073709551615\n"
+                         "(default 0): one seed, one file"),
+               "N",
+               BatchText("give a whole number from 0 to 18446744073709551615"),
+               [](OutputOptions& to, const OutputOptions& from) { to.seed = from.seed; }},
+    OptionSpec{"encoding",
+               "文字コード",
+               kEncodingWords,
+               BatchText("cp932 is Shift_JIS (the default); euc-jp is glibc's\n"
+                         "EUC-JP-MS, whose mapping matches code page 932's\n"
+                         "characters, NEC and IBM rows included"),
+               {},
+               {},
+               [](OutputOptions& to, const OutputOptions& from) { to.encoding = from.encoding; }},
+    OptionSpec{"line_end",
+               "改行",
+               kLineEndWords,
+               BatchText("crlf is the default; none writes the records back to back"),
+               {},
+               {},
+               [](OutputOptions& to, const OutputOptions& from) { to.lineEnd = from.lineEnd; }},
+    OptionSpec{"header",
+               "見出し行",
+               kFlagWords,
+               BatchText("CSV: a first line with the column names (an item's name,\n"
+                         "else its type name; 1, 2, 3 ... for the other columns)"),
+               {},
+               {},
+               [](OutputOptions& to, const OutputOptions& from) { to.header = from.header; }},
+    OptionSpec{"quoting",
+               "引用符の扱い",
+               kQuotingWords,
+               BatchText("as-is (the default) writes values as they are; rfc4180\n"
+                         "doubles quotes in a quoted value and quotes a bare value\n"
+                         "with a comma, quote or line break"),
+               {},
+               {},
+               [](OutputOptions& to, const OutputOptions& from) { to.quoting = from.quoting; }},
     OptionSpec{"now",
                "基準日時",
                {},
-               "the moment dates, times and ages follow, \"YYYY-MM-DD HH:MM:SS\" (empty: the "
-               "clock)"},
+               BatchText("every date and time item shows MOMENT, given as\n"
+                         "\"YYYY-MM-DD HH:MM:SS\", and ages are counted at it,\n"
+                         "instead of the clock: runs repeat byte for byte and parts\n"
+                         "made on other machines agree"),
+               "MOMENT",
+               BatchText("give a real moment as \"YYYY-MM-DD HH:MM:SS\""),
+               [](OutputOptions& to, const OutputOptions& from) { to.now = from.now; }},
 };
 
 constexpr int64_t kSecondsPerDay = 86400;

@@ -40,12 +40,18 @@ struct OutputOptions {
 std::string_view LineEndBytes(LineEnd lineEnd);
 
 // The options as key=value texts: the keys of a settings file's options
-// section and of rowsmith-batch's flags (--encoding=utf-8 ...).
+// section and of rowsmith-batch's flags (--encoding=utf-8 ..., the key with
+// '-' for '_'). The English texts are rowsmith-batch's, said through its
+// catalogue.
 struct OptionSpec {
   std::string_view key;
   std::string_view label;                   // the 出力オプション dialog's label (Japanese)
   std::span<const std::string_view> words;  // the values a key takes; empty for a typed value
-  std::string_view help;                    // what --help says of it
+  std::string_view help;       // what --help says of it, in lines of at most 59 columns
+  std::string_view valueName;  // a typed value's name in --help ("N"); empty for words
+  std::string_view valueRule;  // what a typed value must be, as a refusal asks for it
+  // Sets this option of `to` to its value in `from`.
+  void (*take)(OutputOptions& to, const OutputOptions& from);
 };
 
 // Every option, in the order a settings file holds them.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -76,6 +77,7 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
        "18446744073709551615"},
       {{"--seed=", "a.ini"},
        "invalid --seed '': give a whole number from 0 to 18446744073709551615"},
+      {{"--now=", "a.ini"}, "invalid --now '': give a real moment as \"YYYY-MM-DD HH:MM:SS\""},
       {{"--list-types=x"}, "option '--list-types' doesn't allow an argument"},
       {{"--encoding=sjis", "a.ini"},
        "invalid --encoding 'sjis': give one of cp932, utf-8, utf-8-bom, euc-jp"},
@@ -93,24 +95,44 @@ TEST(ParseCommandLine, DescribesUsageErrors) {
 }
 
 TEST(ParseCommandLine, SeedTakesTheWholeUnsignedRange) {
-  EXPECT_EQ(Parse({"--seed=0", "a.ini"}).options.seed, 0u);
-  EXPECT_EQ(Parse({"--seed", "18446744073709551615", "a.ini"}).options.seed, 18446744073709551615u);
-  EXPECT_FALSE(Parse({"a.ini"}).options.seed.has_value());
+  const OutputOptions fromFile{.seed = 7};
+  EXPECT_EQ(WithGivenOptions(Parse({"--seed=0", "a.ini"}).options, fromFile).seed, 0u);
+  EXPECT_EQ(
+      WithGivenOptions(Parse({"--seed", "18446744073709551615", "a.ini"}).options, fromFile).seed,
+      18446744073709551615u);
+  EXPECT_EQ(WithGivenOptions(Parse({"a.ini"}).options, fromFile).seed, 7u);
   // Listing the types needs no settings file.
   EXPECT_EQ(Parse({"--list-types"}).error, "");
   EXPECT_TRUE(Parse({"--list-types"}).options.listTypes);
 }
 
-TEST(ParseCommandLine, OutputOptionsKeepTheirOrderAsSettingsKeys) {
+TEST(ParseCommandLine, OutputOptionsReplaceOnlyTheSettingsFilesOptionsGivenAndTheLastOneWins) {
   const ParsedCommandLine parsed = Parse({"--encoding=utf-8-bom", "--header", "--line-end", "none",
                                           "--quoting=rfc4180", "--header=0", "a.ini"});
   ASSERT_EQ(parsed.error, "");
-  const std::vector<std::pair<std::string, std::string>> expected = {{"encoding", "utf-8-bom"},
-                                                                     {"header", "1"},
-                                                                     {"line_end", "none"},
-                                                                     {"quoting", "rfc4180"},
-                                                                     {"header", "0"}};
-  EXPECT_EQ(parsed.options.outputOptions, expected);
+  const OutputOptions fromFile{.seed = 7, .header = true, .now = 1709622489};
+  const OutputOptions expected{.seed = 7,
+                               .encoding = Encoding::Utf8Bom,
+                               .lineEnd = LineEnd::None,
+                               .header = false,
+                               .quoting = Quoting::Rfc4180,
+                               .now = 1709622489};
+  EXPECT_EQ(WithGivenOptions(parsed.options, fromFile), expected);
+}
+
+// --help takes each option of the model's table, its words and its help from the table.
+TEST(UsageText, ShowsEveryOptionOfTheTableWithItsWordsAndHelp) {
+  const std::string usage = UsageText();
+  for (const OptionSpec& spec : OptionSpecs()) {
+    std::string flag = "\n      --" + std::string(spec.key);
+    std::replace(flag.begin(), flag.end(), '_', '-');
+    const size_t at = usage.find(flag);
+    ASSERT_NE(at, std::string::npos) << spec.key;
+    const std::string line = usage.substr(at + 1, usage.find('\n', at + 1) - at - 1);
+    for (std::string_view word : spec.words) EXPECT_NE(line.find(word), std::string::npos) << line;
+    const std::string_view firstLine = spec.help.substr(0, spec.help.find('\n'));
+    EXPECT_NE(usage.find(firstLine, at), std::string::npos) << spec.key;
+  }
 }
 
 TEST(ParseCommandLine, LayoutTakesItsFormAttached) {
@@ -199,14 +221,14 @@ TEST(ParseCommandLine, TakesTheScaleOptions) {
   ParsedCommandLine parsed =
       Parse({"--now", "2024-03-05 07:08:09", "--threads=3", "--parts", "4", "--part=2", "s.ini"});
   ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.options.now, 1709622489);
+  EXPECT_EQ(WithGivenOptions(parsed.options, {}).now, 1709622489);
   EXPECT_EQ(parsed.options.threads, 3);
   EXPECT_EQ(parsed.options.parts, 4);
   EXPECT_EQ(parsed.options.part, 2);
   EXPECT_EQ(parsed.options.settingsPath, "s.ini");
 
   ParsedCommandLine plain = Parse({"s.ini"});
-  EXPECT_EQ(plain.options.now, std::nullopt);
+  EXPECT_EQ(WithGivenOptions(plain.options, {.now = 5}).now, 5);
   EXPECT_EQ(plain.options.threads, 0);
   EXPECT_EQ(plain.options.parts, std::nullopt);
 }
@@ -283,7 +305,7 @@ TEST(ParseCommandLine, NowTakesOnlyRealMomentsInTheOneLayout) {
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = Parse({"--now", c.text, "a.ini"});
-    EXPECT_EQ(parsed.options.now, c.seconds) << c.text;
+    EXPECT_EQ(WithGivenOptions(parsed.options, {}).now, c.seconds) << c.text;
     EXPECT_EQ(parsed.error.empty(), c.seconds.has_value()) << c.text;
   }
 }

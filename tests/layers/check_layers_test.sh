@@ -32,6 +32,19 @@ cases=(
   'fail|platform/a.cpp|#include <QtCore/QFile>'
   'pass|engine/a.cpp|#include <queue>'
   'pass|engine/a.cpp|#include "local.h"'
+  'pass|ui/common/a.cpp|#include "ui/templates/b.h"'
+  'fail|ui/common/a.cpp|#include "ui/main_dialog/b.h"'
+  'fail|ui/common/a.h|#include "ui/app/b.h"'
+  'fail|ui/templates/a.cpp|#include "ui/common/b.h"'
+  'fail|ui/templates/a.cpp|#include "ui/app/b.h"'
+  'pass|ui/main_dialog/a.cpp|#include "ui/item_dialog/b.h"'
+  'pass|ui/main_dialog/a.cpp|#include "ui/preview/b.h"'
+  'fail|ui/item_dialog/a.cpp|#include "ui/main_dialog/b.h"'
+  'fail|ui/preview/a.cpp|#include "ui/output_options/b.h"'
+  'fail|ui/main_dialog/a.cpp|#include "ui/app/b.h"'
+  'pass|ui/app/a.cpp|#include "ui/main_dialog/b.h"'
+  'fail|ui/newcomer/a.cpp|#include "ui/common/b.h"'
+  'fail|ui/a.cpp|#include "ui/common/b.h"'
 )
 
 failures=0

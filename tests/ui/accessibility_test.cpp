@@ -88,14 +88,14 @@ void AccessibilityTest::CountChangesRunTheirHandlingOnce() {
   f.Type(id::kItemCount, QStringLiteral("39"));
   f.prompt.events.clear();
   ChangeText(f, id::kRecordCount, Way(way), QStringLiteral("1600000000"));
-  QCOMPARE(f.window->Settings().nRecordCount, int64_t{1600000000});
+  QCOMPARE(f.window->Settings().nRecordCount(), int64_t{1600000000});
   QCOMPARE(Count(f.prompt.Texts(), kSizeOver), 1);
   QCOMPARE(f.Text(id::kSizeEstimate), U("サイズオーバー"));
 
   // Item count: back under the limit with 20 items, then the list follows.
   f.prompt.events.clear();
   ChangeText(f, id::kItemCount, Way(way), QStringLiteral("20"));
-  QCOMPARE(f.window->Settings().nItemCount, int64_t{20});
+  QCOMPARE(f.window->Settings().nItemCount(), int64_t{20});
   QCOMPARE(f.Combo(id::kItemNo)->count(), 20);
   QCOMPARE(f.Combo(id::kItemNo)->currentText(), QStringLiteral("1"));
   QCOMPARE(f.Text(id::kSizeEstimate), U("513 G 600 M 000 K 000 B"));

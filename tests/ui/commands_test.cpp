@@ -72,8 +72,8 @@ void CommandsTest::ClearKeepsTheFormatAndResetsTheRest() {
   QCOMPARE(f.List()->rowCount(), 0);
   QCOMPARE(f.Combo(id::kItemNo)->count(), 1);
   QCOMPARE(f.Combo(id::kItemNo)->currentText(), QStringLiteral("1"));
-  QCOMPARE(f.window->Settings().nRecordCount, 1);
-  QCOMPARE(f.window->Settings().nItemCount, 1);
+  QCOMPARE(f.window->Settings().nRecordCount(), 1);
+  QCOMPARE(f.window->Settings().nItemCount(), 1);
   QCOMPARE(f.Text(id::kSizeEstimate), text ? QStringLiteral("000 G 000 M 000 K 003 B")
                                            : QStringLiteral("000 G 000 M 000 K 017 B"));
 }

@@ -115,8 +115,9 @@ void EstimateTest::EstimateTable() {
   QCOMPARE(WarningsOf(f.prompt), warned ? 1 : 0);
   if (warned) QCOMPARE(f.prompt.events.back().icon, MessageIcon::Warning);
   // The counts are stored even when refused.
-  QCOMPARE(f.window->Settings().nRecordCount, std::min<int64_t>(records.toLongLong(), 2147483647));
-  QCOMPARE(f.window->Settings().nItemCount, items.toLongLong());
+  QCOMPARE(f.window->Settings().nRecordCount(),
+           std::min<int64_t>(records.toLongLong(), 2147483647));
+  QCOMPARE(f.window->Settings().nItemCount(), items.toLongLong());
 }
 
 void EstimateTest::WarningOnTheDigitThatCrossesTheLimit() {
@@ -140,13 +141,13 @@ void EstimateTest::PastedNegativeCountsUseSignedArithmetic() {
   WindowFixture f;
   f.Type(id::kItemCount, QStringLiteral("10"));
   f.Paste(id::kRecordCount, QStringLiteral("-5"));
-  QCOMPARE(f.window->Settings().nRecordCount, -5);
+  QCOMPARE(f.window->Settings().nRecordCount(), -5);
   // T = 161 * -5 = -805: the groups are signed remainders printed unsigned.
   QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 000 K 18446744073709550811 B"));
   QCOMPARE(WarningsOf(f.prompt), 0);
 
   f.Paste(id::kItemCount, QStringLiteral("-2"));
-  QCOMPARE(f.window->Settings().nItemCount, -2);
+  QCOMPARE(f.window->Settings().nItemCount(), -2);
   QCOMPARE(f.Combo(id::kItemNo)->count(), 0);
 }
 
@@ -155,7 +156,7 @@ void EstimateTest::CountBoxesTakeTypedDigitsOnly() {
   f.Click(id::kModeCsvOptions);  // enables the item editor's boxes
   f.Type(id::kRecordCount, QStringLiteral("12abc-3 4"));
   QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("1234"));
-  QCOMPARE(f.window->Settings().nRecordCount, 1234);
+  QCOMPARE(f.window->Settings().nRecordCount(), 1234);
   for (int box : {id::kItemCount, id::kDataLen, id::kInitValue, id::kIncrement}) {
     f.Type(box, QStringLiteral("x7"));
     QCOMPARE(f.Text(box), QStringLiteral("7"));
@@ -184,7 +185,7 @@ void EstimateTest::FullWidthDigitsEnterAsDigits() {
   const QString digitsOnly = U("この欄には数字（0～9）だけを入力できます。");
   f.Type(id::kRecordCount, U("１２３"));
   QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("123"));
-  QCOMPARE(f.window->Settings().nRecordCount, 123);
+  QCOMPARE(f.window->Settings().nRecordCount(), 123);
   QVERIFY(QToolTip::text().isEmpty());
   QTest::sendKeyEvent(QTest::Click, f.Edit(id::kRecordCount), Qt::Key_unknown, U("４"),
                       Qt::NoModifier);
@@ -210,10 +211,10 @@ void EstimateTest::PastedTextReachesTheConversion() {
   WindowFixture f;
   f.Paste(id::kRecordCount, QStringLiteral("  12abc"));
   QCOMPARE(f.Text(id::kRecordCount), QStringLiteral("  12abc"));
-  QCOMPARE(f.window->Settings().nRecordCount, 12);
+  QCOMPARE(f.window->Settings().nRecordCount(), 12);
   QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("000 G 000 M 000 K 204 B"));
   f.Paste(id::kItemCount, QStringLiteral("abc"));
-  QCOMPARE(f.window->Settings().nItemCount, 0);
+  QCOMPARE(f.window->Settings().nItemCount(), 0);
 }
 
 void EstimateTest::LengthLimitsOfTheBoxes() {
@@ -250,7 +251,7 @@ void EstimateTest::ItemNumberListFollowsTheItemCount() {
   QCOMPARE(itemNo->itemText(2), QStringLiteral("3"));
   QCOMPARE(itemNo->currentText(), QStringLiteral("1"));
   f.Type(id::kItemCount, QString());
-  QCOMPARE(f.window->Settings().nItemCount, 0);
+  QCOMPARE(f.window->Settings().nItemCount(), 0);
   QCOMPARE(itemNo->count(), 0);
   QCOMPARE(itemNo->currentText(), QString());
   f.Type(id::kItemCount, QStringLiteral("9999"));

@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "ui/app/about_dialog.h"
-#include "ui/app/resources.h"
+#include "ui/main_dialog/about_dialog.h"
+#include "ui/main_dialog/window_resources.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_template.h"
 #include "ui/templates/dialog_units.h"

@@ -22,13 +22,13 @@
 #include "model/type_catalogue.h"
 #include "platform/encoding.h"
 #include "settings/settings_file.h"
+#include "ui/preview/character_cells.h"
 #include "ui/preview/preview_model.h"
 #include "ui/preview/preview_ruler.h"
 #include "ui/preview/preview_table.h"
 #include "ui/preview/preview_window.h"
 #include "ui/preview/ruler_fields.h"
 #include "ui/preview/setup_preview.h"
-#include "ui/preview/visible_text.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

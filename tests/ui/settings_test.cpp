@@ -366,7 +366,7 @@ void SettingsTest::HugeItemCountFromAFileBoundsTheNumberList() {
   const QString path = f.dir.filePath("huge.ini");
   WriteFile(path, "[ROWSMITH_DEFINE_FILE2]\r\n1\r\n123456789\r\n\r\n1\r\n");
   OpenFile(f, path);
-  QCOMPARE(f.window->Settings().nItemCount, 123456789);
+  QCOMPARE(f.window->Settings().nItemCount(), 123456789);
   QCOMPARE(f.Combo(id::kItemNo)->count(), 9999);
   QCOMPARE(f.Text(id::kItemCount), QStringLiteral("123456789"));  // not cut to four digits
   QCOMPARE(f.Text(id::kSizeEstimate), QStringLiteral("001 G 975 M 308 K 625 B"));

@@ -3,8 +3,8 @@
 // the program is built from pass.
 #include <QtTest>
 
+#include "ui/main_dialog/template_check.h"
 #include "ui/templates/dialog_template.h"
-#include "ui/templates/template_check.h"
 
 using namespace rowsmith;
 

@@ -45,7 +45,7 @@ class WindowFixture {
     return qobject_cast<QProgressBar*>(window->Control(id::kProgress));
   }
   QString Text(int id) const { return Edit(id)->text(); }
-  int GenType() const { return window->Settings().nGenType; }
+  int GenType() const { return window->Settings().setup.genType; }
 
   void Click(int id) const { QTest::mouseClick(Button(id), Qt::LeftButton); }
 

@@ -5,14 +5,15 @@
 
 #include "platform/path_map.h"
 #include "rowsmith_version.h"
-#include "ui/app/resources.h"
 #include "ui/app/translations.h"
 #include "ui/common/qt_prompt.h"
 #include "ui/common/when_exposed.h"
 #include "ui/main_dialog/main_dialog.h"
+#include "ui/main_dialog/template_check.h"
+#include "ui/main_dialog/window_resources.h"
+#include "ui/templates/compiled_resources.h"
 #include "ui/templates/dialog_font.h"
 #include "ui/templates/dialog_template.h"
-#include "ui/templates/template_check.h"
 
 namespace rowsmith {
 

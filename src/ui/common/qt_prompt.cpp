@@ -4,9 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "ui/app/about_dialog.h"
 #include "ui/common/qt_text.h"
-#include "ui/main_dialog/window_texts.h"
+#include "ui/common/window_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -60,8 +59,7 @@ std::optional<std::string> QtPrompt::ChooseFile(const FileDialogSpec& spec) {
 }
 
 void QtPrompt::ShowAbout() {
-  CAboutDlg about(owner_);
-  about.exec();
+  if (showAbout_) showAbout_(owner_);
 }
 
 void ConfigureFileDialog(QFileDialog& dialog, const FileDialogSpec& spec) {

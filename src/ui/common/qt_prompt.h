@@ -1,6 +1,8 @@
 #pragma once
 // The program's prompts: QMessageBox and QFileDialog owned by the main window,
 // captioned "ROWSMITH".
+#include <functional>
+
 #include "ui/common/window_prompt.h"
 
 class QFileDialog;
@@ -10,7 +12,9 @@ namespace rowsmith {
 
 class QtPrompt final : public WindowPrompt {
  public:
-  explicit QtPrompt(QWidget* owner) : owner_(owner) {}
+  // `showAbout` opens the about box over the owner; without it there is none.
+  explicit QtPrompt(QWidget* owner, std::function<void(QWidget*)> showAbout = {})
+      : owner_(owner), showAbout_(std::move(showAbout)) {}
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   void ShowDetailedMessage(std::string_view text, MessageIcon icon,
@@ -21,6 +25,7 @@ class QtPrompt final : public WindowPrompt {
 
  private:
   QWidget* owner_;
+  std::function<void(QWidget*)> showAbout_;
 };
 
 // Sets a file dialog up as `spec` describes it. Each filter shows its label, while the

@@ -9,7 +9,7 @@
 
 #include "platform/cp932.h"
 #include "ui/common/qt_text.h"
-#include "ui/main_dialog/window_texts.h"
+#include "ui/common/window_texts.h"
 
 namespace rowsmith {
 namespace {

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/csv_hazard_text.h"
 #include "ui/common/dialog_buttons.h"
 #include "ui/common/problem_line.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/scrolling_content.h"
 #include "ui/item_dialog/item_dialog_texts.h"
-#include "ui/output_options/csv_hazard_text.h"
 
 namespace rowsmith {
 namespace {

@@ -7,11 +7,11 @@
 #include "model/param_check.h"
 #include "model/param_values.h"
 #include "platform/cp932.h"
+#include "ui/common/item_boxes.h"
+#include "ui/common/window_texts.h"
 #include "ui/item_dialog/item_dialog_texts.h"
 #include "ui/item_dialog/param_box_text.h"
 #include "ui/item_dialog/param_words.h"
-#include "ui/main_dialog/item_editor.h"
-#include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 namespace {

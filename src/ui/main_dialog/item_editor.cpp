@@ -1,12 +1,11 @@
 #include "ui/main_dialog/item_editor.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "model/data_type.h"
 #include "platform/count_text.h"
+#include "ui/common/window_texts.h"
 #include "ui/main_dialog/param_summary.h"
-#include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -59,12 +58,6 @@ ItemAddResult AddItemFromDialog(ItemTable& table, const ItemDef& item) {
   ItemAddResult result = CheckNumber(table, item.nItemNo);
   if (result.refusal.empty()) result.added = table.Add(item);
   return result;
-}
-
-std::string SerialText(const ItemDef& item) {
-  char text[48];
-  std::snprintf(text, sizeof text, "(%d,%d,%d)", item.nDataLen, item.nInitValue, item.nIncrement);
-  return text;
 }
 
 std::array<std::string, 7> ItemRowTexts(const ItemDef& item) {

@@ -8,15 +8,9 @@
 #include <string_view>
 
 #include "model/item_table.h"
+#include "ui/common/item_boxes.h"
 
 namespace rowsmith {
-
-// What the editor's boxes hold, in code page 932 bytes; the number boxes
-// take typed digits only. The item dialog gives these fields the same boxes.
-inline constexpr int kDataLenMaxBytes = 1;
-inline constexpr int kInitValueMaxBytes = 9;
-inline constexpr int kIncrementMaxBytes = 9;
-inline constexpr int kStringMaxBytes = 100;
 
 // The texts of the editor's boxes when "設定" is pressed.
 struct ItemEditorInput {
@@ -45,9 +39,6 @@ ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input);
 // Adds an item the item dialog made, after the same checks of its number: the
 // table may have changed while the dialog was open.
 ItemAddResult AddItemFromDialog(ItemTable& table, const ItemDef& item);
-
-// The string of a serial item: "(data length,initial value,increment)".
-std::string SerialText(const ItemDef& item);
 
 // The seven column texts of the item list's row for `item`.
 std::array<std::string, 7> ItemRowTexts(const ItemDef& item);

@@ -21,9 +21,7 @@
 
 #include "model/data_type.h"
 #include "model/type_catalogue.h"
-#include "platform/count_text.h"
 #include "platform/cp932.h"
-#include "ui/app/resources.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/label_alignment.h"
 #include "ui/common/qt_prompt.h"
@@ -34,10 +32,12 @@
 #include "ui/common/text_box_input.h"
 #include "ui/common/when_exposed.h"
 #include "ui/common/window_accessibility.h"
+#include "ui/common/window_texts.h"
+#include "ui/main_dialog/about_dialog.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/type_box.h"
-#include "ui/main_dialog/window_texts.h"
+#include "ui/main_dialog/window_resources.h"
 #include "ui/templates/control_anchors.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_font.h"
@@ -127,10 +127,15 @@ QVector<AnchoredControl> AnchorsOf(const DialogTemplate& dialog, const BuiltDial
   return anchors;
 }
 
+void ShowAboutBox(QWidget* owner) {
+  CAboutDlg about(owner);
+  about.exec();
+}
+
 }  // namespace
 
 CROWSMITHDlg::CROWSMITHDlg(DriveMap drives, WindowPrompt* prompt)
-    : ownPrompt_(prompt ? nullptr : std::make_unique<QtPrompt>(this)),
+    : ownPrompt_(prompt ? nullptr : std::make_unique<QtPrompt>(this, ShowAboutBox)),
       prompt_(prompt ? *prompt : *ownPrompt_),
       drives_(std::move(drives)) {
   BuildWindow();
@@ -258,10 +263,17 @@ void CROWSMITHDlg::ConnectHandlers() {
   onClick(id::kClear, &CROWSMITHDlg::OnClearAll);
   onClick(id::kExit, &CROWSMITHDlg::OnExitCommand);
 
-  // Every change of a count's text runs its handling once, whoever made it:
-  // typing, pasting, the program, or assistive technology.
-  connect(Edit(id::kRecordCount), &QLineEdit::textChanged, this, &CROWSMITHDlg::UpdateSizeEstimate);
-  connect(Edit(id::kItemCount), &QLineEdit::textChanged, this, &CROWSMITHDlg::OnItemCountChange);
+  // Every change of a box's text goes into the set-up and runs its handling
+  // once, whoever made it: typing, pasting, the program, or assistive technology.
+  auto keepText = [this](int id, std::string Setup::*text, void (CROWSMITHDlg::*handler)()) {
+    connect(Edit(id), &QLineEdit::textChanged, this, [this, id, text, handler] {
+      settings_.setup.*text = BoxCp932(Edit(id));
+      if (handler) (this->*handler)();
+    });
+  };
+  keepText(id::kRecordCount, &Setup::recordCountText, &CROWSMITHDlg::UpdateSizeEstimate);
+  keepText(id::kItemCount, &Setup::itemCountText, &CROWSMITHDlg::OnItemCountChange);
+  keepText(id::kOutputName, &Setup::outputNameText, nullptr);
   // A choice by the user only, as a selection set by the program raises no notification.
   connect(Combo(id::kDataType), &QComboBox::activated, this, &CROWSMITHDlg::OnTypeSelChange);
 
@@ -316,10 +328,10 @@ void CROWSMITHDlg::OnInitDialog() {
   Edit(id::kInitValueLabel)->setText(ToQString(ui_text::kInitValueLabel));
   Edit(id::kIncrementLabel)->setText(ToQString(ui_text::kIncrementLabel));
 
-  items_.Clear();
+  settings_.setup.items.Clear();
   RefreshItemList();
   OnFormatCsv();
-  settings_.nGenType = GEN_CSV_EASY;
+  settings_.setup.genType = GEN_CSV_EASY;
   settings_.bBusy.store(0);
 }
 
@@ -359,14 +371,7 @@ void CROWSMITHDlg::UpdateAccessibleNames() {
 }
 
 Setup CROWSMITHDlg::TakeSnapshot() const {
-  Setup setup;
-  setup.recordCountText = BoxCp932(Edit(id::kRecordCount));
-  setup.itemCountText = BoxCp932(Edit(id::kItemCount));
-  setup.outputNameText = BoxCp932(Edit(id::kOutputName));
-  setup.genType = settings_.nGenType;
-  setup.items = items_;
-  setup.options = options_;
-  return setup;
+  return settings_.setup;
 }
 
 void CROWSMITHDlg::SetCountBoxText(int id, std::string_view cp932) {
@@ -381,11 +386,6 @@ void CROWSMITHDlg::SetCountBoxText(int id, std::string_view cp932) {
   } else {
     OnItemCountChange();
   }
-}
-
-int64_t CROWSMITHDlg::ReadCount(int id) const {
-  // Digits, signs and blanks are the same bytes in UTF-8 and code page 932.
-  return ParseCount(Edit(id)->text().toStdString());
 }
 
 QLineEdit* CROWSMITHDlg::Edit(int id) const {

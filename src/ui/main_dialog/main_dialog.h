@@ -1,6 +1,6 @@
 #pragma once
 // The main window: dialog template 102 with menu 130. It owns the one
-// GenSettings and ItemTable of the program; its handlers are split by topic
+// GenSettings of the program, whose Setup it edits; its handlers are split by topic
 // over main_dialog_*.cpp.
 #include <QHash>
 #include <QSize>
@@ -105,11 +105,10 @@ class CROWSMITHDlg final : public QWidget {
   QAction* MenuCommand(int id) const { return menuCommands_.value(id); }
 
   const GenSettings& Settings() const { return settings_; }
-  const ItemTable& Items() const { return items_; }
+  const ItemTable& Items() const { return settings_.setup.items; }
   // True while a run's thread lives, which outlasts the busy flag after a cancel.
   bool RunAlive() const { return worker_->IsAlive(); }
-  // What a run started now would get: the texts of 1000, 1001 and 1003 as
-  // they stand, the GenType and a copy of the items.
+  // What a run started now would get: a copy of the set-up the window edits.
   Setup TakeSnapshot() const;
 
  protected:
@@ -133,7 +132,6 @@ class CROWSMITHDlg final : public QWidget {
   void SetCountBoxText(int id, std::string_view cp932);
   // The counts, file name and serial parameters as the window starts with them.
   void SetStartTexts();
-  int64_t ReadCount(int id) const;
   void SelectListRow(int row, bool scrollIntoView);
   // After an item was added at the end: select it and propose the next number.
   void ShowAddedItem(int32_t itemNo);
@@ -157,8 +155,6 @@ class CROWSMITHDlg final : public QWidget {
   DriveMap drives_;
   SystemClock clock_;
   GenSettings settings_;
-  ItemTable items_;
-  OutputOptions options_;             // the seed and the output options of the set-up
   bool estimatedFromValues_ = false;  // the last estimate came from the items' values
   DialogFolders dialogFolders_;
   // The settings file last opened or saved, which Save proposes; empty before.

@@ -13,10 +13,10 @@
 #include "ui/common/qt_text.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_prompt.h"
+#include "ui/common/window_texts.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/main_dialog.h"
 #include "ui/main_dialog/type_box.h"
-#include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -99,8 +99,8 @@ void CROWSMITHDlg::ApplyOpened(const OpenedSettings& opened) {
   SetCountBoxText(id::kItemCount, opened.itemCountText);
   SetBoxCp932(Edit(id::kOutputName), opened.outputNameText);
   if (opened.genType) RestoreGenType(*opened.genType);
-  items_ = opened.items;
-  options_ = opened.options;
+  settings_.setup.items = opened.items;
+  settings_.setup.options = opened.options;
   RefreshItemList();
   prompt_.ShowMessage(OpenedMessage(opened.variant), MessageIcon::Information);
 }
@@ -133,10 +133,10 @@ void CROWSMITHDlg::OnClearAll() {
   SetStartTexts();
   Edit(id::kString)->clear();
   ChooseTypeCode(Combo(id::kDataType), DT_SERIAL);
-  items_.Clear();
-  options_ = OutputOptions{};
+  settings_.setup.items.Clear();
+  settings_.setup.options = OutputOptions{};
   RefreshItemList();
-  if (IsCsvGenType(settings_.nGenType)) {
+  if (IsCsvGenType(settings_.setup.genType)) {
     OnFormatCsv();
   } else {
     OnFormatText();

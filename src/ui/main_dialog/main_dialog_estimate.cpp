@@ -16,39 +16,39 @@
 namespace rowsmith {
 
 void CROWSMITHDlg::UpdateSizeEstimate() {
-  settings_.nRecordCount = ReadCount(id::kRecordCount);
   emit SetupChanged();
   // Items of the types after the seventeen are sized by what they write; a
   // set-up without them keeps the formulas the window has always shown.
   const std::optional<LineSizes> sizes =
-      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_,
-                    settings_.nRecordCount, kEstimateSamples);
+      LineSizes::Of(settings_.setup.genType, settings_.nItemCount(), settings_.setup.items,
+                    settings_.setup.options, clock_, settings_.nRecordCount(), kEstimateSamples);
   estimatedFromValues_ = sizes.has_value();
-  if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount)
-            : ExceedsSizeLimit(settings_.nRecordCount, settings_.nItemCount)) {
+  if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount())
+            : ExceedsSizeLimit(settings_.nRecordCount(), settings_.nItemCount())) {
     ShowWarning(msg::kSizeOverLimit);
     Edit(id::kSizeEstimate)->setText(ToQString(msg::kSizeOverText));
     return;
   }
   const EstimateKind kind = EstimateKindOf(
       IsChecked(id::kFormatCsv), IsChecked(id::kFormatText) && IsChecked(id::kModeTextItems));
-  const int64_t bytes = sizes ? sizes->Estimate(settings_.nRecordCount)
-                              : EstimateSize(kind, settings_.nRecordCount, settings_.nItemCount);
+  const int64_t bytes = sizes
+                            ? sizes->Estimate(settings_.nRecordCount())
+                            : EstimateSize(kind, settings_.nRecordCount(), settings_.nItemCount());
   Edit(id::kSizeEstimate)->setText(QString::fromStdString(FormatSizeEstimate(bytes)));
 }
 
 void CROWSMITHDlg::UpdateSizeEstimateOfValues() {
   if (estimatedFromValues_ ||
-      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_, 0, 0)) {
+      LineSizes::Of(settings_.setup.genType, settings_.nItemCount(), settings_.setup.items,
+                    settings_.setup.options, clock_, 0, 0)) {
     UpdateSizeEstimate();
   }
 }
 
 void CROWSMITHDlg::OnItemCountChange() {
-  settings_.nItemCount = ReadCount(id::kItemCount);
   QComboBox* itemNo = Combo(id::kItemNo);
   itemNo->clear();
-  const int32_t length = ItemNumberListLength(settings_.nItemCount);
+  const int32_t length = ItemNumberListLength(settings_.nItemCount());
   QStringList numbers;
   numbers.reserve(length);
   for (int32_t n = 1; n <= length; ++n) numbers.append(QString::number(n));

@@ -14,7 +14,7 @@ namespace rowsmith {
 
 void CROWSMITHDlg::AddItemThroughDialog(int32_t itemNo, int32_t typeCode) {
   OpenItemDialog(ItemForm::ForNewItem(itemNo, typeCode), [this](const ItemDef& item) {
-    const ItemAddResult result = AddItemFromDialog(items_, item);
+    const ItemAddResult result = AddItemFromDialog(settings_.setup.items, item);
     if (!result.added) {
       ShowWarning(result.refusal);
       return;
@@ -34,21 +34,21 @@ void CROWSMITHDlg::OnEditItem() {
 
 void CROWSMITHDlg::EditItemAt(int row) {
   SelectListRow(row, true);
-  const ItemDef& item = items_.At(row);
+  const ItemDef& item = settings_.setup.items.At(row);
   const std::optional<ItemForm> form = ItemForm::ForItem(item);
   if (!form) {
     ShowWarning(NoFormMessage(item));
     return;
   }
   OpenItemDialog(*form, [this, row](const ItemDef& edited) {
-    items_.ReplaceAt(row, edited);
+    settings_.setup.items.ReplaceAt(row, edited);
     RefreshItemList();
     SelectListRow(row, true);
   });
 }
 
 void CROWSMITHDlg::OpenItemDialog(const ItemForm& form, std::function<void(const ItemDef&)> onOk) {
-  auto* dialog = new ItemDialog(form, settings_.nGenType, options_, this);
+  auto* dialog = new ItemDialog(form, settings_.setup.genType, settings_.setup.options, this);
   // Window-modal and not waited for: the window's thread goes on serving the run.
   connect(dialog, &QDialog::finished, this, [dialog, onOk = std::move(onOk)](int result) {
     if (result == QDialog::Accepted) onOk(dialog->Item());

@@ -10,11 +10,11 @@
 #include "platform/cp932.h"
 #include "platform/visible_text.h"
 #include "ui/common/text_box_input.h"
+#include "ui/common/window_texts.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
 #include "ui/main_dialog/main_dialog.h"
 #include "ui/main_dialog/type_box.h"
-#include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 
@@ -24,7 +24,7 @@ void CROWSMITHDlg::OnSetItem() {
   input.typeCode = ChosenTypeCode(Combo(id::kDataType));
   if (IsNewDataType(input.typeCode)) {
     // Its settings come from the item dialog, once the number is known to be free.
-    const ItemAddResult checked = CheckNewItemNumber(items_, input.itemNoText);
+    const ItemAddResult checked = CheckNewItemNumber(settings_.setup.items, input.itemNoText);
     if (!checked.refusal.empty()) {
       ShowWarning(checked.refusal);
       return;
@@ -37,7 +37,7 @@ void CROWSMITHDlg::OnSetItem() {
   input.incrementText = BoxCp932(Edit(id::kIncrement));
   input.stringText = BoxCp932(Edit(id::kString));
 
-  const ItemAddResult result = AddItemFromEditor(items_, input);
+  const ItemAddResult result = AddItemFromEditor(settings_.setup.items, input);
   if (!result.added) {
     ShowWarning(result.refusal);
     return;
@@ -47,7 +47,7 @@ void CROWSMITHDlg::OnSetItem() {
 
 void CROWSMITHDlg::ShowAddedItem(int32_t itemNo) {
   RefreshItemList();
-  SelectListRow(items_.Count() - 1, true);
+  SelectListRow(settings_.setup.items.Count() - 1, true);
 
   // Propose the next number: the entry at position n reads n + 1.
   QComboBox* itemNos = Combo(id::kItemNo);
@@ -66,11 +66,11 @@ void CROWSMITHDlg::OnDeleteItem() {
     return;
   }
   const int row = selected.constFirst().row();
-  items_.RemoveAt(row);
+  settings_.setup.items.RemoveAt(row);
   RefreshItemList();
   if (row >= 1) {
     SelectListRow(row - 1, true);
-  } else if (items_.Count() > 0) {
+  } else if (settings_.setup.items.Count() > 0) {
     SelectListRow(0, false);
   }
 }
@@ -78,9 +78,9 @@ void CROWSMITHDlg::OnDeleteItem() {
 void CROWSMITHDlg::RefreshItemList() {
   QTableWidget* list = ItemList();
   list->clearContents();
-  list->setRowCount(items_.Count());
-  for (int32_t row = 0; row < items_.Count(); ++row) {
-    const auto texts = ItemRowTexts(items_.At(row));
+  list->setRowCount(settings_.setup.items.Count());
+  for (int32_t row = 0; row < settings_.setup.items.Count(); ++row) {
+    const auto texts = ItemRowTexts(settings_.setup.items.At(row));
     for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
       // A CR or ESC in an item's text is shown spelled out; the item keeps it.
       const std::string shown = VisibleControlChars(texts[static_cast<size_t>(column)]);

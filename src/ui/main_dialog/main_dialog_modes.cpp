@@ -90,7 +90,7 @@ void CROWSMITHDlg::RunModeOperation(OutputMode mode) {
   }
 
   OnTypeSelChange();
-  settings_.nGenType = GenTypeOf(mode, IsChecked(id::kNoQuotes));
+  settings_.setup.genType = GenTypeOf(mode, IsChecked(id::kNoQuotes));
   UpdateSizeEstimate();
 }
 

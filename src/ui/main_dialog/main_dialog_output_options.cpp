@@ -5,10 +5,10 @@
 namespace rowsmith {
 
 void CROWSMITHDlg::OnOutputOptions() {
-  auto* dialog = new OutputOptionsDialog(options_, this);
+  auto* dialog = new OutputOptionsDialog(settings_.setup.options, this);
   connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
     if (result == QDialog::Accepted) {
-      options_ = dialog->Options();
+      settings_.setup.options = dialog->Options();
       emit SetupChanged();
       UpdateSizeEstimateOfValues();
     }

@@ -1,8 +1,7 @@
 // The button "データ作成": starting a run on its own thread, and cancelling it.
 //
-// A run works on a snapshot taken here (the texts of 1000, 1001 and 1003, the
-// GenType and a copy of the ItemTable) and shares only the busy flag with the
-// window. Everything stays usable during a run; edits, mode changes and an
+// A run works on a copy of the window's Setup taken here and shares only the
+// busy flag with the window. Everything stays usable during a run; edits, mode changes and an
 // opened settings file change the window and the next run, never this one.
 #include <QAbstractButton>
 
@@ -11,9 +10,9 @@
 #include "platform/stop_request.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_prompt.h"
+#include "ui/common/window_texts.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/main_dialog.h"
-#include "ui/main_dialog/window_texts.h"
 
 namespace rowsmith {
 

@@ -10,7 +10,7 @@
 #include "platform/bytes_written.h"
 #include "ui/common/qt_text.h"
 #include "ui/common/window_prompt.h"
-#include "ui/main_dialog/window_texts.h"
+#include "ui/common/window_texts.h"
 
 namespace rowsmith {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/output_options/option_words.h"
+#include "ui/common/option_words.h"
 
 namespace rowsmith {
 namespace {

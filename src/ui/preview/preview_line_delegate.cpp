@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "ui/preview/character_cells.h"
 #include "ui/preview/preview_model.h"
-#include "ui/preview/visible_text.h"
 
 namespace rowsmith {
 

@@ -1,8 +1,8 @@
 #include "ui/preview/preview_model.h"
 
 #include "model/output_options.h"
+#include "ui/common/option_words.h"
 #include "ui/common/qt_text.h"
-#include "ui/output_options/option_words.h"
 #include "ui/preview/preview_texts.h"
 
 namespace rowsmith {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/preview/visible_text.h"
+#include "ui/preview/character_cells.h"
 
 namespace rowsmith {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/csv_text_hazards.h"
 #include "engine/record_preview.h"
 #include "model/gen_type.h"
-#include "ui/output_options/csv_hazard_text.h"
+#include "ui/common/csv_hazard_text.h"
 #include "ui/preview/ruler_fields.h"
 
 namespace rowsmith {

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QtGlobal>
 
-#include "ui/app/resources.h"
+#include "ui/templates/compiled_resources.h"
 #include "ui/templates/template_fields.h"
 
 namespace rowsmith {

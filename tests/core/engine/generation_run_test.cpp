@@ -177,6 +177,37 @@ TEST_F(GenerationRunTest, NativeNamesGetOnlyTheExtension) {
   EXPECT_EQ(host_.Messages(), std::vector<std::string>{"【" + name + ".txt】を作成しました。"});
 }
 
+// The run completes the name once: a part's file takes ".partK-of-N" when the
+// target says so, and only its own records; the whole run's name never does.
+TEST_F(GenerationRunTest, APartsFileIsNamedWhenTheTargetNamesParts) {
+  struct Case {
+    bool namesPart;
+    RunPart part;
+    std::string file;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {true, {2, 3}, "test.part2-of-3.txt", "  \r\n"},
+      {true, {1, 1}, "test.part1-of-1.txt", "  \r\n  \r\n  \r\n"},
+      {false, {2, 3}, "test.txt", "  \r\n"},
+  };
+  for (const Case& c : cases) {
+    busy_ = 1;
+    DriveMap drives(root_.string());
+    FixedClock clock(0);
+    OutputTarget target;
+    target.namesPart = c.namesPart;
+    RunEnvironment env{clock, drives, nullptr, target};
+    env.part = c.part;
+    const RunResult result =
+        GenerateThreadProc(MakeSetup("3", "2", "test", GEN_TEXT_SPACE), busy_, host_, env);
+    EXPECT_EQ(result.outcome, RunOutcome::Done) << c.file;
+    EXPECT_EQ(result.completedName, "c:\\" + c.file);
+    EXPECT_EQ(Slurp(root_ / c.file), c.bytes);
+    fs::remove(root_ / c.file);
+  }
+}
+
 TEST_F(GenerationRunTest, AnExistingFileIsKeptWhenTheAnswerIsNo) {
   std::ofstream(root_ / "keep.txt") << "precious";
   RunResult result = Run(MakeSetup("5", "5", "keep", GEN_TEXT_ZERO));

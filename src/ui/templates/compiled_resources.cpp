@@ -1,4 +1,4 @@
-#include "ui/app/resources.h"
+#include "ui/templates/compiled_resources.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "ui/preview/visible_text.h"
+#include "ui/preview/character_cells.h"
 
 #include <algorithm>
 

@@ -4,11 +4,8 @@
 
 namespace rowsmith {
 
-// Registers the templates, menu and icon compiled into the window library.
-// Safe to call more than once.
-void InitResources();
-
-// The templates, each with the ids the code looks up in it.
+// The templates of the main window, its menu and its about box, each with the
+// ids the code looks up in it.
 inline constexpr TemplateResource kMainDialogTemplate{":/rowsmith/dialog_102.json",
                                                       id::kMainDialogControls};
 inline constexpr TemplateResource kAboutDialogTemplate{":/rowsmith/dialog_100.json",

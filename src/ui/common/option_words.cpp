@@ -1,4 +1,4 @@
-#include "ui/output_options/option_words.h"
+#include "ui/common/option_words.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "ui/templates/template_check.h"
+#include "ui/main_dialog/template_check.h"
 
-#include "ui/app/resources.h"
+#include "ui/main_dialog/window_resources.h"
 #include "ui/templates/dialog_template.h"
 
 namespace rowsmith {

@@ -1,6 +1,6 @@
-#include "ui/output_options/csv_hazard_text.h"
+#include "ui/common/csv_hazard_text.h"
 
-#include "ui/output_options/option_words.h"
+#include "ui/common/option_words.h"
 
 namespace rowsmith {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/app/about_dialog.h"
+#include "ui/main_dialog/about_dialog.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/app/resources.h"
 #include "ui/main_dialog/control_ids.h"
+#include "ui/main_dialog/window_resources.h"
 #include "ui/templates/dialog_builder.h"
 #include "ui/templates/dialog_font.h"
 
