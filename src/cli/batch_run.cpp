@@ -102,11 +102,12 @@ int RunBatch(const BatchOptions& options) {
   std::optional<Setup> opened = OpenBatchSetup(options, settingsPrompt);
   if (!opened) return interrupt.Interrupted() ? cancelled() : kExitFailed;
   Setup setup = std::move(*opened);
-  // A name that names a folder is left for the run to refuse.
-  if (!options.output && options.parts && !setup.outputNameText.empty() &&
+  // A name that names a folder, and a set-up without a format, are left for the run to refuse.
+  const RecordFormat* format = FormatOf(setup);
+  if (!options.output && options.parts && format && !setup.outputNameText.empty() &&
       !EndsInSeparator(setup.outputNameText)) {
     setup.outputNameText =
-        PartOutputName(CompleteOutputName(setup.outputNameText, setup.genType), choice.part);
+        PartOutputName(CompleteOutputName(setup.outputNameText, *format), choice.part);
   }
   if (interrupt.Interrupted()) return cancelled();
 

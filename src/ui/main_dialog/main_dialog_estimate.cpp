@@ -8,6 +8,7 @@
 #include "engine/size_estimate.h"
 #include "engine/value_sizes.h"
 #include "model/messages.h"
+#include "model/record_formats.h"
 #include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
@@ -15,14 +16,27 @@
 
 namespace rowsmith {
 
+namespace {
+
+// The sizes of a line of the window's set-up, when the values fix them.
+std::optional<LineSizes> SizesOfLine(const GenSettings& settings, const ItemTable& items,
+                                     const OutputOptions& options, const Clock& clock,
+                                     int64_t samples) {
+  const RecordFormat* format = FormatOfGenType(settings.nGenType);
+  if (!format) return std::nullopt;
+  return LineSizes::Of(*format, settings.nItemCount, items, options, clock, settings.nRecordCount,
+                       samples);
+}
+
+}  // namespace
+
 void CROWSMITHDlg::UpdateSizeEstimate() {
   settings_.nRecordCount = ReadCount(id::kRecordCount);
   emit SetupChanged();
   // Items of the types after the seventeen are sized by what they write; a
   // set-up without them keeps the formulas the window has always shown.
   const std::optional<LineSizes> sizes =
-      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_,
-                    settings_.nRecordCount, kEstimateSamples);
+      SizesOfLine(settings_, items_, options_, clock_, kEstimateSamples);
   estimatedFromValues_ = sizes.has_value();
   if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount)
             : ExceedsSizeLimit(settings_.nRecordCount, settings_.nItemCount)) {
@@ -38,8 +52,7 @@ void CROWSMITHDlg::UpdateSizeEstimate() {
 }
 
 void CROWSMITHDlg::UpdateSizeEstimateOfValues() {
-  if (estimatedFromValues_ ||
-      LineSizes::Of(settings_.nGenType, settings_.nItemCount, items_, options_, clock_, 0, 0)) {
+  if (estimatedFromValues_ || SizesOfLine(settings_, items_, options_, clock_, 0)) {
     UpdateSizeEstimate();
   }
 }
