@@ -5,6 +5,13 @@
 #include "engine/constant_lines.h"
 
 namespace rowsmith {
+
+// The builders the rows name, each in the file of its kind of record.
+std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape);
+std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill);
+std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape);
+std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape);
+
 namespace {
 
 constexpr auto kWriters = std::to_array<FormatWriter>({

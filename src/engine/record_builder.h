@@ -64,10 +64,4 @@ class RecordBuilder {
 // `shape` and what it refers to must outlive the builder.
 std::unique_ptr<RecordBuilder> MakeRecordBuilder(const RecordShape& shape);
 
-// One builder per kind of record (the formats' rows choose among them).
-std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape);
-std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill);
-std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape);
-std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape);
-
 }  // namespace rowsmith

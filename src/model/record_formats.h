@@ -15,7 +15,9 @@ namespace rowsmith {
 
 struct RecordFormat {
   std::string_view id;  // names the engine's row of the format
-  int genType = 0;      // the mode number of a settings file's line 5 that chooses it
+  // The mode number of a settings file's line 5 that chooses it; 0: line 5
+  // never does.
+  int genType = 0;
   bool csv = false;     // cells separated by commas; otherwise text lines
   bool quoted = false;  // CSV cells between double quotes
   // The columns are the items of those numbers; otherwise records are filled
