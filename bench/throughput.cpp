@@ -20,6 +20,7 @@
 #include "model/data_type.h"
 #include "model/output_options.h"
 #include "model/param_check.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
 
@@ -210,8 +211,7 @@ int main(int argc, char** argv) {
   setup.itemCountText = argv[2];
   setup.recordCountText = argv[3];
   setup.outputNameText = argv[4];
-  if (setup.genType == GEN_CSV_QUOTED || setup.genType == GEN_CSV_BARE ||
-      setup.genType == GEN_TEXT_ITEMS) {
+  if (const RecordFormat* format = FormatOf(setup); format && format->writesItems) {
     setup.items = itemSet == "japanese" ? JapaneseItems()
                   : itemSet == "values" ? ValueItems()
                   : itemSet == "nulls"  ? NullItems()

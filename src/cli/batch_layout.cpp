@@ -11,7 +11,7 @@
 #include "cli/translation.h"
 #include "engine/column_plan.h"
 #include "engine/run_checks.h"
-#include "model/gen_type.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -172,7 +172,7 @@ int RunBatchLayout(const BatchOptions& options) {
   const std::optional<Setup> opened = OpenBatchSetup(options, host);
   if (!opened) return kExitFailed;
   const Setup& setup = *opened;
-  if (setup.genType != GEN_TEXT_ITEMS) {
+  if (const RecordFormat* format = FormatOf(setup); !format || !format->fixedWidths) {
     host.ShowMessage(Tr("--layout is for text with items only (\"テキスト形式のオプション指定\", "
                         "fixed widths)."),
                      MessageIcon::Warning);

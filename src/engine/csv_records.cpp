@@ -1,5 +1,5 @@
-// CSV records: every column a default cell (GenType 1), or item values where
-// items are defined, with or without quotes (GenTypes 2 and 3).
+// CSV records: every column a default cell (a format without items), or item
+// values where items are defined, with or without quotes.
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -9,7 +9,6 @@
 #include "engine/default_cells.h"
 #include "engine/field_value.h"
 #include "engine/record_builder.h"
-#include "model/gen_type.h"
 
 namespace rowsmith {
 namespace {
@@ -60,21 +59,11 @@ std::vector<CsvSegment> LayOutLine(const std::vector<PlannedColumn>& plan, int64
   return segments;
 }
 
-// The values of a CSV line: with quoting as RFC 4180 has it, texts are
-// escaped for their place when they are prepared.
-ValueContext CsvValues(const RecordShape& shape, bool quoted) {
-  ValueContext values = shape.values;
-  if (values.options.quoting == Quoting::Rfc4180) {
-    values.csvEscape = quoted ? CsvEscape::InQuotes : CsvEscape::Bare;
-  }
-  return values;
-}
-
 class CsvRecordBuilder final : public RecordBuilder {
  public:
   CsvRecordBuilder(const RecordShape& shape, const std::vector<PlannedColumn>& plan, bool quoted)
       : segments_(LayOutLine(plan, shape.columns, quoted)),
-        values_(shape.items, shape.clock, CsvValues(shape, quoted)),
+        values_(shape.items, shape.clock, LineValues(shape.format, shape.values)),
         lineEnd_(shape.LineEnd()),
         quoted_(quoted),
         recordRoom_(RecordRoom()),
@@ -242,13 +231,12 @@ class CsvRecordBuilder final : public RecordBuilder {
 
 }  // namespace
 
-// GenType 1 has no items: every column is a default cell.
+// Without items every column is a default cell.
 std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape) {
-  const bool quoted = shape.genType != GEN_CSV_BARE;
-  const std::vector<PlannedColumn> plan = shape.genType == GEN_CSV_EASY
-                                              ? std::vector<PlannedColumn>{}
-                                              : PlanColumns(shape.items, shape.columns);
-  return std::make_unique<CsvRecordBuilder>(shape, plan, quoted);
+  const std::vector<PlannedColumn> plan = shape.format.writesItems
+                                              ? PlanColumns(shape.items, shape.columns)
+                                              : std::vector<PlannedColumn>{};
+  return std::make_unique<CsvRecordBuilder>(shape, plan, shape.format.quoted);
 }
 
 }  // namespace rowsmith

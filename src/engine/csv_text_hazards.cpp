@@ -5,7 +5,6 @@
 
 #include "engine/column_plan.h"
 #include "model/data_type.h"
-#include "model/gen_type.h"
 #include "model/param_values.h"
 
 namespace rowsmith {
@@ -32,13 +31,12 @@ std::optional<char> BreakingCharacter(std::string_view text, bool bare) {
 
 }  // namespace
 
-std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, int genType,
+std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, const RecordFormat& format,
                                          const OutputOptions& options) {
-  // GenType 1 writes default cells only.
-  if (options.quoting != Quoting::AsIs || (genType != GEN_CSV_QUOTED && genType != GEN_CSV_BARE)) {
+  if (options.quoting != Quoting::AsIs || !format.csv || !format.writesItems) {
     return std::nullopt;
   }
-  const bool bare = genType == GEN_CSV_BARE;
+  const bool bare = !format.quoted;
   for (const std::string& text : ValueTexts(item)) {
     if (std::optional<char> character = BreakingCharacter(text, bare)) {
       return CsvTextHazard{item.nItemNo, CsvTextPlace::Value, *character};
@@ -55,9 +53,10 @@ std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, int genType,
 
 std::vector<CsvTextHazard> CsvHazardsOf(const Setup& setup, int64_t columns) {
   std::vector<CsvTextHazard> hazards;
+  const RecordFormat* format = FormatOf(setup);
+  if (!format) return hazards;
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
-    if (auto hazard =
-            CsvHazardOf(setup.items.At(planned.itemIndex), setup.genType, setup.options)) {
+    if (auto hazard = CsvHazardOf(setup.items.At(planned.itemIndex), *format, setup.options)) {
       hazards.push_back(*hazard);
     }
   }

@@ -9,6 +9,7 @@
 
 #include "model/item_def.h"
 #include "model/output_options.h"
+#include "model/record_formats.h"
 #include "model/setup.h"
 
 namespace rowsmith {
@@ -26,11 +27,11 @@ struct CsvTextHazard {
   bool operator==(const CsvTextHazard&) const = default;
 };
 
-// The first text of `item` that breaks a line of a `genType` file written with
+// The first text of `item` that breaks a line of a `format` file written with
 // `options`: its values, then its column name when a header line is written.
 // Nullopt for a file that is not CSV with items, for RFC 4180 quoting, and for
 // an item whose texts all read back.
-std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, int genType,
+std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, const RecordFormat& format,
                                          const OutputOptions& options);
 
 // Those of the items that `setup`'s records write, `columns` positions of

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/column_plan.h"
-#include "model/gen_type.h"
 
 namespace rowsmith {
 namespace {
@@ -17,14 +16,11 @@ std::string ColumnName(const RecordShape& shape, int64_t column, int32_t itemInd
 
 // The names quoted as the records' values are, escaped as they are.
 void WriteHeaderLine(const RecordShape& shape, BlockBuffer& out) {
-  const bool quoted = shape.genType != GEN_CSV_BARE;
-  ValueContext values = shape.values;
-  if (values.options.quoting == Quoting::Rfc4180) {
-    values.csvEscape = quoted ? CsvEscape::InQuotes : CsvEscape::Bare;
-  }
-  const std::vector<PlannedColumn> plan = shape.genType == GEN_CSV_EASY
-                                              ? std::vector<PlannedColumn>{}
-                                              : PlanColumns(shape.items, shape.columns);
+  const bool quoted = shape.format.quoted;
+  const ValueContext values = LineValues(shape.format, shape.values);
+  const std::vector<PlannedColumn> plan = shape.format.writesItems
+                                              ? PlanColumns(shape.items, shape.columns)
+                                              : std::vector<PlannedColumn>{};
   auto planned = plan.begin();
   for (int64_t column = 1; column <= shape.columns; ++column) {
     int32_t itemIndex = -1;
@@ -44,9 +40,10 @@ void WriteHeaderLine(const RecordShape& shape, BlockBuffer& out) {
 
 void WriteFilePrologue(const RecordShape& shape, BlockBuffer& out) {
   // Most encodings have no mark, and its empty view has no data to copy from.
-  const std::string_view mark = ByteOrderMark(shape.values.options.encoding);
+  const std::string_view mark =
+      shape.format.byteOrderMark ? ByteOrderMark(shape.values.options.encoding) : "";
   if (!mark.empty()) out.Append(mark.data(), mark.size());
-  if (shape.values.options.header && IsCsvGenType(shape.genType)) WriteHeaderLine(shape, out);
+  if (shape.values.options.header && shape.format.headerLine) WriteHeaderLine(shape, out);
   out.EndRecord();
 }
 

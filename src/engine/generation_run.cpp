@@ -87,7 +87,7 @@ class GenerationSteps {
     const RecordRange range = PartRange(check_.records, env_.part);
     RecordLoop loop(range.Count(), busy_, host_);
     const SetupClock clock(setup_.options, env_.clock);
-    WriterContext context{{setup_.genType, check_.columns, setup_.items, clock.Get(),
+    WriterContext context{{*check_.format, check_.columns, setup_.items, clock.Get(),
                            MakeValueContext(setup_.options, clock.Get())},
                           range.first,
                           range.last,
@@ -171,7 +171,7 @@ class GenerationSteps {
       Refuse(msg::kFileNameEmpty, MessageIcon::Warning, RunOutcome::Refused);
       return std::nullopt;
     }
-    result_.completedName = CompleteOutputName(setup_.outputNameText, setup_.genType);
+    result_.completedName = CompleteOutputName(setup_.outputNameText, *check_.format);
     if (env_.target.namesPart) {
       result_.completedName = PartOutputName(result_.completedName, env_.part);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // One generation run: the set-up checks, then name completion, overwrite
-// question and open, then the record writer of the GenType and the close,
+// question and open, then the record writer of the format and the close,
 // then the closing report.
 #include <atomic>
 #include <cstdint>

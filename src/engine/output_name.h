@@ -1,12 +1,13 @@
 #pragma once
 // Completing the name typed in the file-name box into the name a run writes:
-// a drive when there is none, an extension that fits the GenType when the name
-// has none of the four known ones.
+// a drive when there is none, the format's extension when the name has none
+// of the formats' extensions (each all in lower or all in upper case).
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "engine/run_part.h"
+#include "model/record_formats.h"
 
 namespace rowsmith {
 
@@ -14,9 +15,9 @@ namespace rowsmith {
 // refused rather than cut.
 inline constexpr size_t kMaxOutputNameBytes = 255;
 
-// `typed` is code page 932. "data" -> "c:\data.csv" (GenTypes 1-3) or "c:\data.txt";
+// `typed` is code page 932. "data" -> "c:\data.csv" (CSV) or "c:\data.txt";
 // a name that begins with '/' is already a native path and gets no drive.
-std::string CompleteOutputName(std::string_view typed, int genType);
+std::string CompleteOutputName(std::string_view typed, const RecordFormat& format);
 
 // True when the typed name (code page 932) ends in a separator ("sub\",
 // "c:\", "dir/"): it names a folder, and completing it would name a file

@@ -12,7 +12,7 @@
 
 #include "engine/byte_sink.h"
 #include "engine/chunk_clock.h"
-#include "model/gen_type.h"
+#include "engine/format_writers.h"
 #include "platform/cpu_count.h"
 
 namespace rowsmith {
@@ -43,7 +43,7 @@ class AppendingSink final : public ByteSink {
 // A worker's builder reads the worker's own clock, set for each chunk.
 struct Worker {
   explicit Worker(const RecordShape& run)
-      : clock(run.clock), shape{run.genType, run.columns, run.items, clock, run.values} {}
+      : clock(run.clock), shape{run.format, run.columns, run.items, clock, run.values} {}
   ChunkClock clock;
   RecordShape shape;
   std::unique_ptr<RecordBuilder> builder;
@@ -246,15 +246,15 @@ size_t MeasureLongestRecord(const WriterContext& context, RecordBuilder& builder
 }
 
 bool BuildsOnThreads(const RecordShape& shape) {
-  switch (shape.genType) {
-    case GEN_TEXT_ZERO:
-    case GEN_TEXT_SPACE:
+  switch (WriterOf(shape.format).threading) {
+    case Threading::Never:
       return false;
-    case GEN_TEXT_ITEMS:
-      return true;  // as long as its items, whatever the positions
-    default:
+    case Threading::Always:
+      return true;
+    case Threading::UpToLimit:
       return shape.columns <= kMaxThreadedColumns;
   }
+  return false;
 }
 
 }  // namespace

@@ -9,15 +9,16 @@
 #include <string_view>
 
 #include "engine/block_buffer.h"
-#include "types/value_writer.h"
 #include "model/item_table.h"
+#include "model/record_formats.h"
 #include "platform/clock.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 
 // What fixes the bytes of every record of a run.
 struct RecordShape {
-  int genType;      // a valid GenType
+  const RecordFormat& format;
   int64_t columns;  // nItemCount: columns, characters or item positions; at least 1
   const ItemTable& items;
   const Clock& clock;
@@ -27,6 +28,11 @@ struct RecordShape {
 
   std::string_view LineEnd() const { return LineEndBytes(values.options.lineEnd); }
 };
+
+// `values` as a line of `format` writes them: escaped for their place in CSV
+// with quoting as RFC 4180 has it, cut or padded to their widths where the
+// format has fixed widths.
+ValueContext LineValues(const RecordFormat& format, ValueContext values);
 
 // A record's line end, stored as two bytes whatever its size (0 to 2), so that
 // it costs one fixed-size copy.
@@ -57,11 +63,5 @@ class RecordBuilder {
 // A builder of its own for each thread: builders keep state between records.
 // `shape` and what it refers to must outlive the builder.
 std::unique_ptr<RecordBuilder> MakeRecordBuilder(const RecordShape& shape);
-
-// One builder per kind of record.
-std::unique_ptr<RecordBuilder> MakeCsvRecordBuilder(const RecordShape& shape);
-std::unique_ptr<RecordBuilder> MakeFillRecordBuilder(const RecordShape& shape, char fill);
-std::unique_ptr<RecordBuilder> MakeRandomTextRecordBuilder(const RecordShape& shape);
-std::unique_ptr<RecordBuilder> MakeItemTextRecordBuilder(const RecordShape& shape);
 
 }  // namespace rowsmith

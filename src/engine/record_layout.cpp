@@ -1,15 +1,16 @@
 #include "engine/record_layout.h"
 
 #include "engine/column_plan.h"
-#include "model/gen_type.h"
 #include "model/param_values.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 
 namespace rowsmith {
 
 RecordLayout RecordLayoutOf(const Setup& setup, int64_t positions) {
   RecordLayout layout;
-  if (setup.genType != GEN_TEXT_ITEMS) return layout;
+  const RecordFormat* format = FormatOf(setup);
+  if (!format || !format->fixedWidths) return layout;
   std::optional<int64_t> offset = 0;
   for (const PlannedColumn& planned : PlanColumns(setup.items, positions)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);

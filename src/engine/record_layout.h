@@ -38,8 +38,8 @@ struct RecordLayout {
   std::optional<int64_t> lineBytes;  // every line's length without its line end, when fixed
 };
 
-// The layout of a text-with-items set-up (GenType 7) with `positions` item
-// positions; empty for every other GenType.
+// The layout of a set-up whose format has fixed widths (text with items) with
+// `positions` item positions; empty for every other format.
 RecordLayout RecordLayoutOf(const Setup& setup, int64_t positions);
 
 }  // namespace rowsmith

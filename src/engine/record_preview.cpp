@@ -51,11 +51,11 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   preview.partRecords = PartRange(check.records, part);
   records = std::min(std::clamp<int64_t>(records, 1, kMaxPreviewRecords),
                      std::max<int64_t>(preview.partRecords.Count(), 0));
-  // A line of every mode but text with items has at least one byte per column,
-  // so with more columns than the preview holds, it shows only the start of the
-  // first record: the same bytes as the start of a record with one column more
-  // than it holds, which is made in a fraction of the time.
-  if (setup.genType != GEN_TEXT_ITEMS && columns > static_cast<int64_t>(kMaxPreviewBytes)) {
+  // A line of a format with a byte for every column, with more columns than the
+  // preview holds, shows only the start of the first record: the same bytes as
+  // the start of a record with one column more than it holds, which is made in
+  // a fraction of the time.
+  if (check.format->byteForEveryColumn && columns > static_cast<int64_t>(kMaxPreviewBytes)) {
     records = std::min<int64_t>(records, 1);
     columns = static_cast<int64_t>(kMaxPreviewBytes) + 1;
   }
@@ -69,7 +69,7 @@ RecordPreview PreviewRecords(const Setup& setup, int64_t records, const Clock& c
   preview.encoding = setup.options.encoding;
   preview.lineEnd = setup.options.lineEnd;
   const SetupClock setupClock(setup.options, clock);
-  const RecordShape shape{setup.genType, columns, setup.items, setupClock.Get(),
+  const RecordShape shape{*check.format, columns, setup.items, setupClock.Get(),
                           // A few records: reckoning their dates costs less than a table.
                           MakeValueContext(setup.options, setupClock.Get(), false)};
   const int64_t first = preview.partRecords.first;

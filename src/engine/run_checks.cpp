@@ -9,9 +9,7 @@
 #include "engine/setup_clock.h"
 #include "engine/size_estimate.h"
 #include "engine/value_sizes.h"
-#include "types/value_writer.h"
 #include "model/data_type.h"
-#include "model/gen_type.h"
 #include "model/messages.h"
 #include "model/param_check.h"
 #include "model/param_values.h"
@@ -19,6 +17,7 @@
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/encoding.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 namespace {
@@ -37,10 +36,11 @@ std::vector<std::pair<std::string_view, std::string>> ItemTexts(const ItemDef& i
 }
 
 std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& setup,
-                                            int64_t records, const ValueContext& context) {
+                                            const RecordFormat& format, int64_t records,
+                                            const ValueContext& context) {
   if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
   const ParamValues values(item.nTypeNo, item.params);
-  if (values.Given(kWidthKey) && IsCsvGenType(setup.genType)) {
+  if (values.Given(kWidthKey) && !format.fixedWidths) {
     return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
   }
   if (auto problem = CheckItemWidth(item)) return problem;
@@ -98,13 +98,14 @@ class GroupAges {
 
 // The items a run writes, checked as a settings file and the item dialog check
 // them, and for what this run needs of them: enough unique values for every
-// record of the whole run, widths only in text, numbers that fit their width,
+// record of the whole run, widths only in formats of fixed widths, numbers that fit their width,
 // texts the output encoding can hold, lengths in bytes that the characters
 // make, birth dates from year 1 on at the run's moment, one age range in each
 // group.
-std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records, int64_t columns,
-                                             const Clock& clock, KeyNaming naming) {
-  if (!WritesItems(setup.genType)) return std::nullopt;
+std::optional<std::string> CheckWrittenItems(const Setup& setup, const RecordFormat& format,
+                                             int64_t records, int64_t columns, const Clock& clock,
+                                             KeyNaming naming) {
+  if (!format.writesItems) return std::nullopt;
   GroupAges ages;
   // Checked at the moment the run reckons with; no date table is needed to check.
   const SetupClock moment(setup.options, clock);
@@ -112,7 +113,7 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
   for (const PlannedColumn& planned : PlanColumns(setup.items, columns)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);
     if (item.inertType) continue;
-    std::optional<ParamProblem> problem = CheckItemForRun(item, setup, records, context);
+    std::optional<ParamProblem> problem = CheckItemForRun(item, setup, format, records, context);
     if (!problem) problem = ages.Check(item);
     if (problem) return DescribeParamProblem(item, *problem, naming);
   }
@@ -123,7 +124,8 @@ std::optional<std::string> CheckWrittenItems(const Setup& setup, int64_t records
 
 SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock, KeyNaming naming) {
   SetupCheck check;
-  if (!IsGenType(setup.genType)) {
+  check.format = FormatOf(setup);
+  if (!check.format) {
     check.refusal = SetupRefusal{std::string(msg::kGenerationError), MessageIcon::Error};
     return check;
   }
@@ -141,14 +143,15 @@ SetupCheck CheckRunSetup(const Setup& setup, const Clock& clock, KeyNaming namin
     check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};
     return check;
   }
-  if (auto problem = CheckWrittenItems(setup, check.records, check.columns, clock, naming)) {
+  if (auto problem =
+          CheckWrittenItems(setup, *check.format, check.records, check.columns, clock, naming)) {
     check.refusal = SetupRefusal{*problem, MessageIcon::Warning};
     return check;
   }
   // Items of the types after the seventeen count at their longest values; their
   // lengths do not depend on the moment.
   const FixedClock anyMoment(0);
-  const std::optional<LineSizes> sizes = LineSizes::Of(setup.genType, check.columns, setup.items,
+  const std::optional<LineSizes> sizes = LineSizes::Of(*check.format, check.columns, setup.items,
                                                        setup.options, anyMoment, check.records, 0);
   if (sizes && sizes->ExceedsLimit(check.records)) {
     check.refusal = SetupRefusal{std::string(msg::kSizeOverLimit), MessageIcon::Warning, true};

@@ -1,6 +1,6 @@
 #pragma once
 // The checks a run makes on its set-up before it names or opens a file: the
-// GenType, the record and item counts, the one-terabyte limit, the items and
+// record format, the record and item counts, the one-terabyte limit, the items and
 // the memory of the run's tables. They ask
 // nothing and touch no file, so anything that runs records without a file
 // makes the very same ones.
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/param_check.h"
+#include "model/record_formats.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
@@ -24,7 +25,8 @@ struct SetupRefusal {
 };
 
 struct SetupCheck {
-  int64_t records = 0;  // both at least 1 when there is no refusal
+  const RecordFormat* format = nullptr;  // these three set when there is no refusal
+  int64_t records = 0;                   // both at least 1
   int64_t columns = 0;
   std::optional<SetupRefusal> refusal;
 };

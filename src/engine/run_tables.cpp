@@ -4,12 +4,12 @@
 #include <tuple>
 
 #include "engine/column_plan.h"
-#include "types/day_texts.h"
-#include "model/gen_type.h"
 #include "model/param_values.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/civil_calendar.h"
 #include "platform/count_text.h"
+#include "types/day_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -58,10 +58,8 @@ std::optional<KeyedTable> TableOf(const ItemDef& item) {
 }  // namespace
 
 uint64_t RunTableBytes(const Setup& setup) {
-  if (setup.genType != GEN_CSV_QUOTED && setup.genType != GEN_CSV_BARE &&
-      setup.genType != GEN_TEXT_ITEMS) {
-    return 0;
-  }
+  const RecordFormat* format = FormatOf(setup);
+  if (!format || !format->writesItems) return 0;
   const int64_t columns = ParseCount(setup.itemCountText);
   if (columns < 1) return 0;
   std::set<TableKey> made;

@@ -65,17 +65,11 @@ class RandomTextRecordBuilder final : public RecordBuilder {
   int64_t nextRecord_ = 1;
 };
 
-ValueContext FixedWidthValues(const RecordShape& shape) {
-  ValueContext values = shape.values;
-  values.fixedWidths = true;
-  return values;
-}
-
 class ItemTextRecordBuilder final : public RecordBuilder {
  public:
   explicit ItemTextRecordBuilder(const RecordShape& shape)
       : plan_(PlanColumns(shape.items, shape.columns)),
-        values_(shape.items, shape.clock, FixedWidthValues(shape)),
+        values_(shape.items, shape.clock, LineValues(shape.format, shape.values)),
         lineEnd_(shape.LineEnd()),
         recordRoom_(RecordRoom()) {
     for (const PlannedColumn& planned : plan_)

@@ -9,11 +9,10 @@
 #include "engine/field_value.h"
 #include "engine/file_prologue.h"
 #include "engine/size_estimate.h"
-#include "types/number_text.h"
-#include "model/gen_type.h"
 #include "model/param_check.h"
 #include "model/param_values.h"
 #include "model/type_catalogue.h"
+#include "types/number_text.h"
 
 namespace rowsmith {
 namespace {
@@ -51,17 +50,6 @@ bool IsSizedByItsValues(const ItemDef& item) {
          !CheckItemParams(item.nTypeNo, item.params);
 }
 
-// The values as a line of `genType` writes them: escaped for CSV, padded to their widths in text.
-ValueContext ValuesOfLine(int genType, const OutputOptions& options, const Clock& clock) {
-  // Drawn for a few records: no date table is worth making.
-  ValueContext values = MakeValueContext(options, clock, false);
-  if (genType != GEN_TEXT_ITEMS && options.quoting == Quoting::Rfc4180) {
-    values.csvEscape = genType == GEN_CSV_QUOTED ? CsvEscape::InQuotes : CsvEscape::Bare;
-  }
-  values.fixedWidths = genType == GEN_TEXT_ITEMS;
-  return values;
-}
-
 // The longest value of item `index` of `values`, exact for the number types.
 size_t LongestOf(const FieldValueGenerator& values, int32_t index, const ItemDef& item,
                  bool fixedWidths) {
@@ -88,10 +76,10 @@ double MeanOf(FieldValueGenerator& values, int32_t index, int64_t records, int64
 }
 
 // The byte-order mark and the header line, as the first part's file starts.
-int64_t PrologueBytes(int genType, int64_t columns, const ItemTable& items,
+int64_t PrologueBytes(const RecordFormat& format, int64_t columns, const ItemTable& items,
                       const OutputOptions& options, const Clock& clock) {
-  if (!options.header || !IsCsvGenType(genType) || columns > kMostMeasuredHeaderColumns) {
-    return static_cast<int64_t>(ByteOrderMark(options.encoding).size());
+  if (!options.header || !format.headerLine || columns > kMostMeasuredHeaderColumns) {
+    return format.byteOrderMark ? static_cast<int64_t>(ByteOrderMark(options.encoding).size()) : 0;
   }
   struct CountingSink final : ByteSink {
     bool Write(const char*, size_t size) override {
@@ -102,7 +90,7 @@ int64_t PrologueBytes(int genType, int64_t columns, const ItemTable& items,
   } sink;
   BlockBuffer out(sink, false);
   if (!out.Allocate()) return 0;
-  WriteFilePrologue({genType, columns, items, clock, MakeValueContext(options, clock, false)}, out);
+  WriteFilePrologue({format, columns, items, clock, MakeValueContext(options, clock, false)}, out);
   out.Flush();
   return sink.bytes;
 }
@@ -118,20 +106,22 @@ std::optional<size_t> LongestValueBytes(const ItemDef& item, const OutputOptions
   return LongestOf(values, 0, item, false);
 }
 
-std::optional<LineSizes> LineSizes::Of(int genType, int64_t columns, const ItemTable& items,
-                                       const OutputOptions& options, const Clock& clock,
-                                       int64_t records, int64_t samples) {
-  if (!WritesItems(genType) || columns < 1) return std::nullopt;
+std::optional<LineSizes> LineSizes::Of(const RecordFormat& format, int64_t columns,
+                                       const ItemTable& items, const OutputOptions& options,
+                                       const Clock& clock, int64_t records, int64_t samples) {
+  if (!format.writesItems || columns < 1) return std::nullopt;
   const std::vector<PlannedColumn> plan = PlanColumns(items, columns);
   if (std::none_of(plan.begin(), plan.end(), [&](const PlannedColumn& planned) {
         return IsSizedByItsValues(items.At(planned.itemIndex));
       })) {
     return std::nullopt;
   }
-  const bool csv = genType != GEN_TEXT_ITEMS;
-  const bool quoted = genType == GEN_CSV_QUOTED;
+  const bool csv = format.csv;
+  const bool quoted = format.csv && format.quoted;
   const uint64_t around = csv ? (quoted ? 3 : 1) : 0;  // the quotes and the separator
-  FieldValueGenerator values(items, clock, ValuesOfLine(genType, options, clock));
+  // Drawn for a few records: no date table is worth making.
+  FieldValueGenerator values(items, clock,
+                             LineValues(format, MakeValueContext(options, clock, false)));
   LineSizes sizes;
   uint64_t limit = kColumnFloor * static_cast<uint64_t>(columns);
   double mean = static_cast<double>(LineEndBytes(options.lineEnd).size());
@@ -146,13 +136,14 @@ std::optional<LineSizes> LineSizes::Of(int genType, int64_t columns, const ItemT
     if (csv) mean -= static_cast<double>(DefaultCellBytes(planned.column, quoted));
     mean += MeanOf(values, planned.itemIndex, records, samples) + (quoted ? 2 : 0);
     if (IsSizedByItsValues(item)) {
-      const uint64_t longest = LongestOf(values, planned.itemIndex, item, !csv) + around;
+      const uint64_t longest =
+          LongestOf(values, planned.itemIndex, item, format.fixedWidths) + around;
       limit += std::max(longest, kColumnFloor) - kColumnFloor;
     }
   }
   sizes.limitLine_ = limit + 1;
   sizes.meanLine_ = mean;
-  if (samples > 0) sizes.prologue_ = PrologueBytes(genType, columns, items, options, clock);
+  if (samples > 0) sizes.prologue_ = PrologueBytes(format, columns, items, options, clock);
   return sizes;
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/item_table.h"
 #include "model/output_options.h"
+#include "model/record_formats.h"
 #include "platform/clock.h"
 
 namespace rowsmith {
@@ -29,13 +30,13 @@ inline constexpr int64_t kEstimateSamples = 1000;
 // seventeen.
 class LineSizes {
  public:
-  // Nullopt when `genType` writes no items or none of those it writes is of
+  // Nullopt when `format` writes no items or none of those it writes is of
   // the types after the seventeen. Each item's mean is drawn from `samples`
   // records spread over 1..records (none: the means are left at 0, for the
   // limit alone).
-  static std::optional<LineSizes> Of(int genType, int64_t columns, const ItemTable& items,
-                                     const OutputOptions& options, const Clock& clock,
-                                     int64_t records, int64_t samples);
+  static std::optional<LineSizes> Of(const RecordFormat& format, int64_t columns,
+                                     const ItemTable& items, const OutputOptions& options,
+                                     const Clock& clock, int64_t records, int64_t samples);
 
   // True when `records` lines reach 10^12 bytes by the limit's count, or overflow.
   bool ExceedsLimit(int64_t records) const;

@@ -1,6 +1,5 @@
-#include "engine/constant_lines.h"
+#include "engine/format_writers.h"
 #include "engine/writer_context.h"
-#include "model/gen_type.h"
 
 namespace rowsmith {
 
@@ -18,18 +17,9 @@ WriterStatus RunRecords(WriterContext& context, RecordBuilder& builder) {
 }
 
 WriterStatus WriteRecords(WriterContext& context) {
-  switch (context.shape.genType) {
-    case GEN_TEXT_ZERO:
-      return WriteConstantLines(context, '0');
-    case GEN_TEXT_SPACE:
-      return WriteConstantLines(context, ' ');
-    default:
-      break;
-  }
-  std::unique_ptr<RecordBuilder> builder = MakeRecordBuilder(context.shape);
-  if (!builder)
-    return WriterStatus::GEN_FAILED;  // unreachable: the GenType is checked before the file is
-                                      // opened
+  const FormatWriter& writer = WriterOf(context.shape.format);
+  if (writer.writeRun) return writer.writeRun(context);
+  std::unique_ptr<RecordBuilder> builder = writer.makeBuilder(context.shape);
   return RunRecords(context, *builder);
 }
 

@@ -20,9 +20,8 @@ struct WriterContext {
   int64_t RecordCount() const { return last - first + 1; }
 };
 
-// Writes records first..last of the run with the writer of its GenType, on
-// this thread; GEN_FAILED, writing nothing, for a GenType outside 1..7 (the
-// run's checks refuse those first).
+// Writes records first..last of the run with the writer of its format, on
+// this thread.
 WriterStatus WriteRecords(WriterContext& context);
 
 // Builds every record with `builder`, with the progress rule and a cancel poll

@@ -2,7 +2,8 @@
 
 namespace rowsmith {
 
-// Which record writer serves a run.
+// The mode numbers of a settings file's line 5, each choosing a record format
+// (model/record_formats.h).
 enum GenType : int {
   GEN_CSV_EASY = 1,
   GEN_CSV_QUOTED = 2,
@@ -12,17 +13,5 @@ enum GenType : int {
   GEN_TEXT_RANDOM = 6,
   GEN_TEXT_ITEMS = 7,
 };
-
-inline constexpr bool IsGenType(int value) {
-  return value >= GEN_CSV_EASY && value <= GEN_TEXT_ITEMS;
-}
-inline constexpr bool IsCsvGenType(int value) {
-  return value >= GEN_CSV_EASY && value <= GEN_CSV_BARE;
-}
-// The modes whose columns are the items of those numbers; the others fill
-// their records without them.
-inline constexpr bool WritesItems(int value) {
-  return value == GEN_CSV_QUOTED || value == GEN_CSV_BARE || value == GEN_TEXT_ITEMS;
-}
 
 }  // namespace rowsmith

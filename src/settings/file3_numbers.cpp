@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/gen_type.h"
+#include "model/record_formats.h"
 #include "platform/count_text.h"
 
 namespace rowsmith {
@@ -20,7 +20,7 @@ bool IsCountText(std::string_view text) {
 }
 
 std::optional<int> ReadFile3GenType(std::string_view text) {
-  if (text.size() != 1 || !AllDigits(text) || !IsGenType(text[0] - '0')) return std::nullopt;
+  if (text.size() != 1 || !AllDigits(text) || !FormatOfGenType(text[0] - '0')) return std::nullopt;
   return text[0] - '0';
 }
 
@@ -33,7 +33,8 @@ std::optional<int32_t> ReadFile3ItemNo(std::string_view text) {
 }
 
 std::optional<int64_t> HighestWrittenItemNo(int genType, std::string_view itemCountText) {
-  if (!WritesItems(genType)) return std::nullopt;
+  const RecordFormat* format = FormatOfGenType(genType);
+  if (!format || !format->writesItems) return std::nullopt;
   const int64_t columns = ParseCount(itemCountText);
   if (columns < 1) return std::nullopt;
   return columns;

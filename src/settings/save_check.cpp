@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "model/param_check.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/cp932.h"
 #include "settings/file3_numbers.h"
-#include "settings/mode_captions.h"
 
 namespace rowsmith {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "model/messages.h"
 #include "model/output_options.h"
-#include "settings/mode_captions.h"
+#include "model/record_formats.h"
 #include "settings/options_section.h"
 
 namespace rowsmith {

@@ -5,15 +5,14 @@
 #include <string>
 
 #include "model/data_type.h"
-#include "model/gen_type.h"
 #include "model/param_check.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "platform/utf8_text.h"
 #include "settings/file3_numbers.h"
 #include "settings/line_cursor.h"
-#include "settings/mode_captions.h"
 #include "settings/options_section.h"
 #include "settings/settings_limits.h"
 
@@ -62,7 +61,7 @@ class SettingsParser {
     } else {
       // The GenType line keeps its line end: the number stops at the CR anyway.
       int genType = ParseInt32(line);
-      if (IsGenType(genType)) s.genType = genType;
+      if (FormatOfGenType(genType)) s.genType = genType;
     }
     ReadItems();
     return result_;

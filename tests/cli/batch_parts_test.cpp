@@ -58,7 +58,7 @@ class PartsOfEveryGenType : public BatchPartsTest, public ::testing::WithParamIn
 
 TEST_P(PartsOfEveryGenType, JoinToTheSingleRun) {
   const int genType = GetParam();
-  const std::string extension = IsCsvGenType(genType) ? ".csv" : ".txt";
+  const std::string extension = genType <= GEN_CSV_BARE ? ".csv" : ".txt";
   // 40,003 records: parts of 10,001 and 10,000, several chunks each.
   const std::string settings = SettingsFileOf(MixedSetup(genType, "40003", InWork("data")));
   BatchResult single = Run({kNow, "-q", "-o", InWork("single"), settings});

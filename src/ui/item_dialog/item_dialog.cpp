@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/csv_text_hazards.h"
 #include "ui/common/csv_hazard_text.h"
 #include "ui/common/dialog_buttons.h"
 #include "ui/common/problem_line.h"
@@ -22,7 +23,10 @@ constexpr int kProblemLines = 2;
 }  // namespace
 
 ItemDialog::ItemDialog(ItemForm form, int genType, const OutputOptions& options, QWidget* parent)
-    : QDialog(parent), form_(std::move(form)), genType_(genType), options_(options) {
+    : QDialog(parent),
+      form_(std::move(form)),
+      format_(FormatOfGenType(genType)),
+      options_(options) {
   setWindowTitle(ToQString(item_dialog_text::kTitle));
   auto* layout = new QVBoxLayout(ScrollingContent(this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,7 +89,7 @@ void ItemDialog::Recheck() {
   problem_->ShowProblem(problem ? problem->message : std::string());
   OkButton(buttons_)->setEnabled(!problem);
   std::optional<CsvTextHazard> hazard;
-  if (!problem) hazard = CsvHazardOf(form_.Item(Texts()), genType_, options_);
+  if (!problem && format_) hazard = CsvHazardOf(form_.Item(Texts()), *format_, options_);
   notice_->ShowProblem(hazard ? CsvHazardsText({&*hazard, 1}) : std::string());
   // The box at fault tells a screen reader why, when it has the focus.
   for (size_t i = 0; i < editors_.size(); ++i) {

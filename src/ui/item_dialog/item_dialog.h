@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/output_options.h"
+#include "model/record_formats.h"
 #include "ui/item_dialog/field_editor.h"
 #include "ui/item_dialog/item_form.h"
 
@@ -38,7 +39,7 @@ class ItemDialog final : public QDialog {
   void Recheck();
 
   ItemForm form_;
-  int genType_;
+  const RecordFormat* format_;  // nullptr for a mode number no format has
   OutputOptions options_;
   std::vector<FieldEditor> editors_;
   ProblemLine* problem_ = nullptr;

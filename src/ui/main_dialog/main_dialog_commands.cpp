@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "model/data_type.h"
-#include "model/gen_type.h"
+#include "model/record_formats.h"
 #include "platform/cp932.h"
 #include "platform/visible_text.h"
 #include "settings/settings_file.h"
@@ -136,7 +136,7 @@ void CROWSMITHDlg::OnClearAll() {
   settings_.setup.items.Clear();
   settings_.setup.options = OutputOptions{};
   RefreshItemList();
-  if (IsCsvGenType(settings_.setup.genType)) {
+  if (const RecordFormat* format = FormatOfGenType(settings_.setup.genType); format && format->csv) {
     OnFormatCsv();
   } else {
     OnFormatText();

@@ -8,6 +8,7 @@
 #include "engine/size_estimate.h"
 #include "engine/value_sizes.h"
 #include "model/messages.h"
+#include "model/record_formats.h"
 #include "ui/common/qt_text.h"
 #include "ui/main_dialog/control_ids.h"
 #include "ui/main_dialog/item_editor.h"
@@ -15,13 +16,25 @@
 
 namespace rowsmith {
 
+namespace {
+
+// The sizes of a line of the window's set-up, when the values fix them.
+std::optional<LineSizes> SizesOfLine(const GenSettings& settings, const Clock& clock,
+                                     int64_t samples) {
+  const RecordFormat* format = FormatOfGenType(settings.setup.genType);
+  if (!format) return std::nullopt;
+  return LineSizes::Of(*format, settings.nItemCount(), settings.setup.items,
+                       settings.setup.options, clock, settings.nRecordCount(), samples);
+}
+
+}  // namespace
+
 void CROWSMITHDlg::UpdateSizeEstimate() {
   emit SetupChanged();
   // Items of the types after the seventeen are sized by what they write; a
   // set-up without them keeps the formulas the window has always shown.
   const std::optional<LineSizes> sizes =
-      LineSizes::Of(settings_.setup.genType, settings_.nItemCount(), settings_.setup.items,
-                    settings_.setup.options, clock_, settings_.nRecordCount(), kEstimateSamples);
+      SizesOfLine(settings_, clock_, kEstimateSamples);
   estimatedFromValues_ = sizes.has_value();
   if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount())
             : ExceedsSizeLimit(settings_.nRecordCount(), settings_.nItemCount())) {
@@ -38,9 +51,7 @@ void CROWSMITHDlg::UpdateSizeEstimate() {
 }
 
 void CROWSMITHDlg::UpdateSizeEstimateOfValues() {
-  if (estimatedFromValues_ ||
-      LineSizes::Of(settings_.setup.genType, settings_.nItemCount(), settings_.setup.items,
-                    settings_.setup.options, clock_, 0, 0)) {
+  if (estimatedFromValues_ || SizesOfLine(settings_, clock_, 0)) {
     UpdateSizeEstimate();
   }
 }

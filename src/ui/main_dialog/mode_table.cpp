@@ -2,24 +2,37 @@
 
 #include "model/data_type.h"
 #include "model/gen_type.h"
+#include "model/record_formats.h"
 #include "ui/main_dialog/control_ids.h"
 
 namespace rowsmith {
 namespace {
 
-constexpr std::string_view kItems = "項目数";
-constexpr std::string_view kChars = "文字数";
-constexpr std::string_view kPositions = "アイテム数";
-constexpr std::string_view kItemNo = "項目番号";
-constexpr std::string_view kPositionNo = "アイテム番号";
+// A mode button selects the format of `genType`, or that of `noQuotesGenType`
+// when "ダブルクォート無し" is checked (0: the box is off in the mode). What
+// the button shows and enables follows the format: the item editor and the
+// value boxes where it writes items.
+constexpr ModeSpec Mode(OutputMode mode, int buttonId, int genType, int noQuotesGenType = 0) {
+  const RecordFormat& format = *FormatOfGenType(genType);
+  return {mode,
+          buttonId,
+          genType,
+          noQuotesGenType,
+          !format.csv,
+          format.countCaption,
+          format.numberCaption,
+          format.writesItems,
+          noQuotesGenType != 0,
+          format.writesItems};
+}
 
 constexpr std::array<ModeSpec, 6> kModes = {{
-    {OutputMode::CsvEasy, id::kModeCsvEasy, false, kItems, kItemNo, false, false, false},
-    {OutputMode::CsvOptions, id::kModeCsvOptions, false, kItems, kItemNo, true, true, true},
-    {OutputMode::TextZero, id::kModeTextZero, true, kChars, kItemNo, false, false, false},
-    {OutputMode::TextSpace, id::kModeTextSpace, true, kChars, kItemNo, false, false, false},
-    {OutputMode::TextRandom, id::kModeTextRandom, true, kChars, kItemNo, false, false, false},
-    {OutputMode::TextItems, id::kModeTextItems, true, kPositions, kPositionNo, true, false, true},
+    Mode(OutputMode::CsvEasy, id::kModeCsvEasy, GEN_CSV_EASY),
+    Mode(OutputMode::CsvOptions, id::kModeCsvOptions, GEN_CSV_QUOTED, GEN_CSV_BARE),
+    Mode(OutputMode::TextZero, id::kModeTextZero, GEN_TEXT_ZERO),
+    Mode(OutputMode::TextSpace, id::kModeTextSpace, GEN_TEXT_SPACE),
+    Mode(OutputMode::TextRandom, id::kModeTextRandom, GEN_TEXT_RANDOM),
+    Mode(OutputMode::TextItems, id::kModeTextItems, GEN_TEXT_ITEMS),
 }};
 
 constexpr std::array<OutputMode, 2> kCsvModes = {OutputMode::CsvEasy, OutputMode::CsvOptions};
@@ -38,40 +51,16 @@ std::span<const OutputMode> ModesOfFormat(bool textFormat) {
 }
 
 int GenTypeOf(OutputMode mode, bool noQuotesChecked) {
-  switch (mode) {
-    case OutputMode::CsvEasy:
-      return GEN_CSV_EASY;
-    case OutputMode::CsvOptions:
-      return noQuotesChecked ? GEN_CSV_BARE : GEN_CSV_QUOTED;
-    case OutputMode::TextZero:
-      return GEN_TEXT_ZERO;
-    case OutputMode::TextSpace:
-      return GEN_TEXT_SPACE;
-    case OutputMode::TextRandom:
-      return GEN_TEXT_RANDOM;
-    case OutputMode::TextItems:
-      return GEN_TEXT_ITEMS;
-  }
-  return GEN_CSV_EASY;
+  const ModeSpec& spec = SpecOf(mode);
+  return noQuotesChecked && spec.noQuotesGenType != 0 ? spec.noQuotesGenType : spec.genType;
 }
 
 ModeRestore RestoreOfGenType(int genType) {
-  switch (genType) {
-    case GEN_CSV_QUOTED:
-      return {OutputMode::CsvOptions, false};
-    case GEN_CSV_BARE:
-      return {OutputMode::CsvOptions, true};
-    case GEN_TEXT_ZERO:
-      return {OutputMode::TextZero, false};
-    case GEN_TEXT_SPACE:
-      return {OutputMode::TextSpace, false};
-    case GEN_TEXT_RANDOM:
-      return {OutputMode::TextRandom, false};
-    case GEN_TEXT_ITEMS:
-      return {OutputMode::TextItems, false};
-    default:
-      return {OutputMode::CsvEasy, false};
+  for (const ModeSpec& spec : kModes) {
+    if (spec.genType == genType) return {spec.mode, false};
+    if (spec.noQuotesGenType == genType) return {spec.mode, true};
   }
+  return {OutputMode::CsvEasy, false};
 }
 
 EstimateKind EstimateKindOf(bool csvFormatChecked, bool textItemsChecked) {

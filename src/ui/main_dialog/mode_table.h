@@ -1,6 +1,7 @@
 #pragma once
-// The output formats and modes of the main dialog: what each mode operation
-// sets, which GenType it selects, and how a stored GenType is restored.
+// The output formats and modes of the main dialog: which record format each
+// mode button selects, what its operation sets (taken from the format's row),
+// and how a stored GenType is restored.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,6 +16,8 @@ enum class OutputMode { CsvEasy, CsvOptions, TextZero, TextSpace, TextRandom, Te
 struct ModeSpec {
   OutputMode mode;
   int buttonId;
+  int genType;          // the format it selects
+  int noQuotesGenType;  // the format with "ダブルクォート無し" checked; 0: none
   bool textFormat;
   std::string_view itemCountLabel;  // text of 1029
   std::string_view itemNoLabel;     // text of 1030
@@ -37,7 +40,8 @@ struct ModeRestore {
   OutputMode mode;
   bool noQuotesChecked;
 };
-// Only for 1..7 (IsGenType); a value outside leaves the mode as it is.
+// Only for a format's GenType (FormatOfGenType); a value outside leaves the
+// mode as it is.
 ModeRestore RestoreOfGenType(int genType);
 
 // Which formula the size display uses, from the check marks of the format

@@ -33,10 +33,10 @@ TEST_P(CsvHazardOfTest, FindsTheTextThatBreaksTheLine) {
   const HazardCase& c = GetParam();
   OutputOptions options;
   options.header = c.header;
-  EXPECT_EQ(CsvHazardOf(c.item, c.genType, options), c.hazard);
+  EXPECT_EQ(CsvHazardOf(c.item, testing::FormatOfMode(c.genType), options), c.hazard);
   // RFC 4180 quoting writes every one of them so that it reads back.
   options.quoting = Quoting::Rfc4180;
-  EXPECT_EQ(CsvHazardOf(c.item, c.genType, options), std::nullopt);
+  EXPECT_EQ(CsvHazardOf(c.item, testing::FormatOfMode(c.genType), options), std::nullopt);
 }
 
 constexpr CsvTextHazard kQuoteInValue{2, CsvTextPlace::Value, '"'};

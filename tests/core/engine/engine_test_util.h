@@ -17,12 +17,18 @@
 #include "model/item_table.h"
 #include "model/output_options.h"
 #include "model/param_check.h"
+#include "model/record_formats.h"
 #include "model/type_catalogue.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "support/scripted_host.h"
 
 namespace rowsmith::testing {
+
+// The record format of mode number `genType`, one of 1..7.
+inline const RecordFormat& FormatOfMode(int genType) {
+  return *FormatOfGenType(genType);
+}
 
 // Collects everything written.
 class StringSink final : public ByteSink {
@@ -125,7 +131,11 @@ inline std::string WriteRangeToString(int genType, int64_t first, int64_t last, 
   std::atomic<int32_t> busy{1};
   RecordLoop loop(last - first + 1, busy, host);
   WriterContext context{
-      {genType, columns, items, clock, MakeValueContext(options, clock)}, first, last, out, loop};
+      {FormatOfMode(genType), columns, items, clock, MakeValueContext(options, clock)},
+      first,
+      last,
+      out,
+      loop};
   WriterStatus status = WriteRecords(context);
   if (status != WriterStatus::GEN_DONE) {
     return "writer result " + std::to_string(static_cast<int>(status));

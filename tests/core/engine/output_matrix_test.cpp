@@ -138,7 +138,7 @@ TEST_P(OutputMatrix, ThreadsPartsPreviewAndMarkAgree) {
   // One line end a record, and one for the header line of CSV.
   const std::string_view lineEnd = LineEndBytes(c.lineEnd);
   if (!lineEnd.empty()) {
-    const bool headed = c.header && IsCsvGenType(c.shape.genType);
+    const bool headed = c.header && c.shape.genType <= GEN_CSV_BARE;
     EXPECT_EQ(Occurrences(whole, lineEnd), static_cast<size_t>(c.shape.records) + (headed ? 1 : 0));
     EXPECT_TRUE(whole.ends_with(lineEnd));
   }
@@ -158,7 +158,7 @@ TEST(LongConstantLines, KeepTheMarkInFront) {
   std::atomic<int32_t> busy{1};
   RecordLoop loop(2, busy, host);
   const ItemTable items;
-  WriterContext context{{GEN_TEXT_ZERO, columns, items, clock,
+  WriterContext context{{testing::FormatOfMode(GEN_TEXT_ZERO), columns, items, clock,
                          MakeValueContext({.encoding = Encoding::Utf8Bom}, clock)},
                         1,
                         2,

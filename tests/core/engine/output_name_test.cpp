@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/gen_type.h"
+#include "model/record_formats.h"
 
 namespace rowsmith {
 namespace {
@@ -17,7 +18,7 @@ class CompleteOutputNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(CompleteOutputNameTest, AddsDriveAndExtension) {
   const NameCase& c = GetParam();
-  EXPECT_EQ(CompleteOutputName(c.typed, c.genType), c.completed);
+  EXPECT_EQ(CompleteOutputName(c.typed, *FormatOfGenType(c.genType)), c.completed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -172,7 +172,7 @@ TEST_F(RecordPreviewTest, APartShowsItsOwnFirstRecords) {
     EXPECT_EQ(preview.partRecords.last, c.expected.last);
     const int64_t shown = std::min<int64_t>(10, c.expected.Count());
     EXPECT_EQ(static_cast<int64_t>(preview.recordEnds.size()), shown);
-    EXPECT_EQ(preview.prologueBytes > 0, c.part.index == 1 && IsCsvGenType(c.genType));
+    EXPECT_EQ(preview.prologueBytes > 0, c.part.index == 1 && c.genType <= GEN_CSV_BARE);
     const std::string file = FileOfRun(setup, c.part);
     EXPECT_TRUE(file.starts_with(preview.bytes));
     EXPECT_EQ(file.empty(), preview.bytes.empty());

@@ -124,7 +124,7 @@ TEST_P(RecordsInAnyOrder, BuildEachRecordAsTheRunHasIt) {
   ASSERT_EQ(lines.size(), static_cast<size_t>(records));
 
   FixedClock clock(kMarch5th2024);
-  auto builder = MakeRecordBuilder({genType, columns, items, clock});
+  auto builder = MakeRecordBuilder({testing::FormatOfMode(genType), columns, items, clock});
   for (int64_t record : {50, 49, 1, 2, 3, 17, 16, 50, 1}) {
     StringSink sink;
     BlockBuffer out(sink);
@@ -143,7 +143,7 @@ TEST(RecordBuilder, FarRecordsMatchTheirCounters) {
   FixedClock clock(kMarch5th2024);
   const ItemTable items =
       testing::Table({testing::Item(2, DT_SERIAL_FIXED, 4, 5, 3), testing::Item(3, DT_PHONE)});
-  auto builder = MakeRecordBuilder({GEN_CSV_BARE, 3, items, clock});
+  auto builder = MakeRecordBuilder({testing::FormatOfMode(GEN_CSV_BARE), 3, items, clock});
   struct Far {
     int64_t record;
     std::string line;
@@ -201,7 +201,9 @@ TEST(PartRange, SplitsIntoContiguousRangesThatDifferByAtMostOne) {
 TEST(PartOutputName, GoesBeforeTheExtension) {
   EXPECT_EQ(PartOutputName("c:\\data.csv", {2, 4}), "c:\\data.part2-of-4.csv");
   EXPECT_EQ(PartOutputName("/tmp/a.b.TXT", {10, 12}), "/tmp/a.b.part10-of-12.TXT");
-  EXPECT_EQ(PartOutputName(CompleteOutputName("x.Csv", 1), {1, 2}), "c:\\x.Csv.part1-of-2.csv");
+  EXPECT_EQ(
+      PartOutputName(CompleteOutputName("x.Csv", testing::FormatOfMode(GEN_CSV_EASY)), {1, 2}),
+      "c:\\x.Csv.part1-of-2.csv");
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 #include "engine/record_builder.h"
 #include "engine/run_checks.h"
 #include "engine/run_messages.h"
-#include "types/day_texts.h"
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "model/messages.h"
 #include "model/type_catalogue.h"
 #include "platform/civil_calendar.h"
+#include "types/day_texts.h"
 
 namespace rowsmith {
 namespace {
@@ -59,7 +59,7 @@ TEST(RunTables, OneTablePerRangeWhateverTheItemsAndBuilders) {
   }
   const rowsmith::Setup setup = SetupOf(std::move(items));
   FixedClock clock(testing::kMarch5th2024);
-  const RecordShape shape{setup.genType, 400, setup.items, clock,
+  const RecordShape shape{testing::FormatOfMode(setup.genType), 400, setup.items, clock,
                           MakeValueContext(setup.options, clock)};
   const size_t range =
       DayTexts::TableBytes(DaysFromCivil({1800, 1, 1}), DaysFromCivil({2073, 1, 1}));
@@ -88,9 +88,9 @@ TEST(RunTables, OneTablePerRangeWhateverTheItemsAndBuilders) {
 TEST(RunTables, ThePreviewMakesNone) {
   FixedClock clock(testing::kMarch5th2024);
   const rowsmith::Setup setup = SetupOf(LongDateItems(10, 10));
-  const RecordShape shape{setup.genType, 10, setup.items, clock,
+  const RecordShape shape{testing::FormatOfMode(setup.genType), 10, setup.items, clock,
                           MakeValueContext(setup.options, clock, false)};
-  const RecordShape tabled{setup.genType, 10, setup.items, clock,
+  const RecordShape tabled{testing::FormatOfMode(setup.genType), 10, setup.items, clock,
                            MakeValueContext(setup.options, clock)};
   testing::StringSink sinks[2];
   for (const RecordShape* each : {&shape, &tabled}) {

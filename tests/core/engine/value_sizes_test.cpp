@@ -107,8 +107,9 @@ TEST_P(EstimateAgainstTheFile, IsWithinFivePercent) {
   setup.options.seed = 20261215;
 
   FixedClock clock(testing::kMarch5th2024);
-  const std::optional<LineSizes> sizes = LineSizes::Of(
-      setup.genType, c.columns, setup.items, setup.options, clock, records, kEstimateSamples);
+  const std::optional<LineSizes> sizes =
+      LineSizes::Of(testing::FormatOfMode(setup.genType), c.columns, setup.items, setup.options,
+                    clock, records, kEstimateSamples);
   ASSERT_TRUE(sizes);
   const int64_t estimate = sizes->Estimate(records);
 
@@ -156,13 +157,17 @@ TEST(LineSizes, LeaveTheOriginalFormulasToSetUpsWithoutNewTypes) {
   FixedClock clock(testing::kMarch5th2024);
   const OutputOptions options;
   for (int genType : {GEN_CSV_QUOTED, GEN_CSV_BARE, GEN_TEXT_ITEMS}) {
-    EXPECT_FALSE(LineSizes::Of(genType, 40000, testing::MixedItems(), options, clock, 10, 10));
+    EXPECT_FALSE(LineSizes::Of(testing::FormatOfMode(genType), 40000, testing::MixedItems(),
+                               options, clock, 10, 10));
     // Items of the newer types numbered past the columns are never written.
-    EXPECT_FALSE(LineSizes::Of(genType, 1, OrderItems(), options, clock, 10, 10));
-    EXPECT_TRUE(LineSizes::Of(genType, 2, OrderItems(), options, clock, 10, 10));
+    EXPECT_FALSE(
+        LineSizes::Of(testing::FormatOfMode(genType), 1, OrderItems(), options, clock, 10, 10));
+    EXPECT_TRUE(
+        LineSizes::Of(testing::FormatOfMode(genType), 2, OrderItems(), options, clock, 10, 10));
   }
   for (int genType : {GEN_CSV_EASY, GEN_TEXT_ZERO, GEN_TEXT_SPACE, GEN_TEXT_RANDOM}) {
-    EXPECT_FALSE(LineSizes::Of(genType, 9, CustomerItems(), options, clock, 10, 10));
+    EXPECT_FALSE(
+        LineSizes::Of(testing::FormatOfMode(genType), 9, CustomerItems(), options, clock, 10, 10));
   }
 }
 
@@ -209,7 +214,7 @@ TEST_P(SizeLimit, CountsEachNewItemAtItsLongestValueAndNeverBelowSixteen) {
   // The window judges by the same sizes.
   FixedClock clock(0);
   const std::optional<LineSizes> sizes =
-      LineSizes::Of(c.genType, c.columns, c.items, {}, clock, c.records, 0);
+      LineSizes::Of(testing::FormatOfMode(c.genType), c.columns, c.items, {}, clock, c.records, 0);
   EXPECT_EQ(sizes ? sizes->ExceedsLimit(c.records) : ExceedsSizeLimit(c.records, c.columns),
             c.refused);
 }
