@@ -5,14 +5,13 @@
 #include <cstring>
 #include <iterator>
 
+#include "model/data_type.h"
+#include "model/problem_characters.h"
+#include "platform/encoding.h"
 #include "types/decimal_digits.h"
 #include "types/draws.h"
 #include "types/families.h"
-#include "model/data_type.h"
-#include "model/param_values.h"
-#include "model/problem_characters.h"
-#include "model/type_catalogue.h"
-#include "platform/encoding.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -151,27 +150,25 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
       break;  // without a writer, not a type code: nothing is written
   }
   prepared.room = longest + kCopyBytes;
-  const ParamValues params(item.nTypeNo, item.params);
-  const int32_t inject = params.Percent(kInjectKey);
+  const CommonParamValues params = CommonParamValues::Of(item.params);
+  const int32_t inject = params.injectHundredths;
   if (inject > 0 && prepared.write != &WriteNothing &&
       !(prepared.value && prepared.value->InjectsItself())) {
     prepared.uninjected = prepared.write;
     prepared.write = &WriteInjected;
     prepared.injectHundredths = inject;
     prepared.injectKey = values.KeyOf(StreamKind::Inject, item.nItemNo);
-    prepared.injectPools = ProblemCharacterPools(
-        ProblemSetOfKey(params.Text(kInjectSetKey)).value_or(ProblemSet::Mixed),
-        values.options.encoding);
+    prepared.injectPools = ProblemCharacterPools(params.injectSet, values.options.encoding);
     prepared.encoding = values.options.encoding;
     prepared.room += CharacterPool::kMostBytes;  // a character may grow
   }
-  const int32_t blank = params.Percent(kBlankKey);
+  const int32_t blank = params.blankHundredths;
   if (blank > 0 && prepared.write != &WriteNothing) {
     prepared.unlessBlank = prepared.write;
     prepared.write = &WriteUnlessBlank;
     prepared.blankHundredths = blank;
     prepared.blankKey = values.KeyOf(StreamKind::Blank, item.nItemNo);
-    prepared.blankAsNull = params.Text(kBlankAsKey) == "null";
+    prepared.blankAsNull = params.blankAsNull;
   }
   if (values.fixedWidths) PrepareWidth(item, values, prepared);
   return prepared;
@@ -179,14 +176,12 @@ FieldValueGenerator::Prepared FieldValueGenerator::Prepare(const ItemDef& item,
 
 void FieldValueGenerator::PrepareWidth(const ItemDef& item, const ValueContext& values,
                                        Prepared& prepared) {
-  const ParamValues params(item.nTypeNo, item.params);
-  if (!params.Given(kWidthKey)) return;
+  const CommonParamValues params = CommonParamValues::Of(item.params);
+  if (!params.width) return;
   const bool number = IsNumberType(item.nTypeNo);
-  prepared.fixedWidth = static_cast<size_t>(params.Integer(kWidthKey));
-  const std::string align = params.Text(kAlignKey);
-  prepared.alignRight = align.empty() ? number : align == "right";
-  const std::string pad = params.Text(kPadKey);
-  prepared.padding = (pad.empty() ? number : pad == "zero") ? '0' : ' ';
+  prepared.fixedWidth = static_cast<size_t>(*params.width);
+  prepared.alignRight = params.alignRight.value_or(number);
+  prepared.padding = params.zeroPad.value_or(number) ? '0' : ' ';
   prepared.encoding = values.options.encoding;
   prepared.unpadded = prepared.write;
   prepared.write = &WriteFixedWidth;

@@ -6,8 +6,6 @@
 
 #include "model/data_type.h"
 #include "model/gen_type.h"
-#include "model/param_check.h"
-#include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "platform/utf8_text.h"
@@ -16,6 +14,8 @@
 #include "settings/mode_captions.h"
 #include "settings/options_section.h"
 #include "settings/settings_limits.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
-// The writer of one item's values for a run, for the types after the
-// seventeen: prepared once (parameters read, tables looked up, texts in the
-// output encoding), then one call per value that writes at a position.
+// The writer of one item's values for a run: prepared once (parameters read, tables looked up,
+// texts in the output encoding), then one call per value that writes at a position.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -11,10 +10,10 @@
 
 #include "model/item_def.h"
 #include "model/output_options.h"
-#include "model/param_check.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 #include "types/draws.h"
+#include "types/param_check.h"
 #include "types/typed_value.h"
 
 namespace rowsmith {
@@ -87,8 +86,11 @@ class ValueWriter {
 // a few records) no day table is made.
 ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock, bool tabled = true);
 
-// The writer of an item of a type after the seventeen whose parameters passed
-// CheckItemParams; nullptr for any other item.
+// What the item's row (see type_row.h) answers, asked once per item when a
+// run is prepared, never per value.
+
+// The writer of an item whose parameters passed CheckItemParams; nullptr when
+// its row has none.
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context);
 
 // The most bytes a value of a number type (IsNumberType) can have, from its

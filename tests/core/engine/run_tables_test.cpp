@@ -12,12 +12,12 @@
 #include "engine/record_builder.h"
 #include "engine/run_checks.h"
 #include "engine/run_messages.h"
-#include "types/day_texts.h"
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "model/messages.h"
-#include "model/type_catalogue.h"
 #include "platform/civil_calendar.h"
+#include "types/day_texts.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
