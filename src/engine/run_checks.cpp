@@ -88,9 +88,10 @@ class GroupAges {
     if (added) return std::nullopt;
     const Ages& set = first->second;
     if (ages.youngest == set.youngest && ages.oldest == set.oldest) return std::nullopt;
-    return ParamProblem{ParamProblem::AgeRangeDiffers,
-                        ages.youngest != set.youngest ? "min_age" : "max_age",
-                        std::to_string(set.itemNo)};
+    return ParamProblem{
+        ParamProblem::AgeRangeDiffers,
+        std::string(ages.youngest != set.youngest ? range->youngestKey : range->oldestKey),
+        std::to_string(set.itemNo)};
   }
 
  private:

@@ -156,7 +156,7 @@ std::optional<ParamProblem> CheckAgeRange(const ParamList& params) {
 
 std::optional<AgeRange> GroupAgesOf(const ParamList& params) {
   const AgeParams ages = AgeParams::Of(params);
-  return AgeRange{ages.youngest, ages.oldest};
+  return AgeRange{ages.youngest, ages.oldest, kMinAge.key, kMaxAge.key};
 }
 
 size_t LongestAge(const ItemDef& item) {

@@ -43,9 +43,11 @@ struct KeyedText {
   std::string text;
 };
 
-// The ages of birth dates an item draws, which every item of its group must share.
+// The ages of birth dates an item draws, which every item of its group must
+// share, and the keys that set them.
 struct AgeRange {
   int64_t youngest, oldest;
+  std::string_view youngestKey, oldestKey;
 };
 
 // The table of day texts a writer makes for a run: two tables with the same
