@@ -19,10 +19,10 @@
 #include "engine/generation_run.h"
 #include "model/data_type.h"
 #include "model/output_options.h"
-#include "model/param_check.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace {
 

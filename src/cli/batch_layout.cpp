@@ -12,10 +12,10 @@
 #include "engine/column_plan.h"
 #include "engine/run_checks.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/visible_text.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/type_list.h"
 
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "model/item_params.h"
-#include "model/type_catalogue.h"
+#include "types/common_params.h"
 
 namespace rowsmith {
 
@@ -20,10 +19,7 @@ std::vector<PlannedColumn> PlanColumns(const ItemTable& items, int64_t columnCou
 }
 
 std::string ColumnNameOf(const ItemDef& item) {
-  if (std::optional<std::string_view> name = item.params.Find(kNameKey)) {
-    return UnescapeValue(*name);
-  }
-  return item.szTypeName;
+  return CommonParamValues::Of(item.params).name.value_or(item.szTypeName);
 }
 
 }  // namespace rowsmith

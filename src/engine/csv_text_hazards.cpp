@@ -4,21 +4,17 @@
 #include <string_view>
 
 #include "engine/column_plan.h"
-#include "model/data_type.h"
-#include "model/param_values.h"
+#include "types/common_params.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
 
-constexpr std::string_view kChoicesKey = "choices";
-
 // The texts an item writes as they are, in the set-up's code page 932. Every
 // other type writes digits, kana or letters only.
-std::vector<std::string> ValueTexts(const ItemDef& item) {
-  if (item.inertType) return {};
-  if (item.nTypeNo == DT_STRING) return {item.szText};
-  if (item.nTypeNo == DT_CHOICE) return ParamValues(item.nTypeNo, item.params).List(kChoicesKey);
-  return {};
+std::vector<KeyedText> ValueTexts(const ItemDef& item) {
+  const TypeRow* row = item.inertType ? nullptr : FindType(item.nTypeNo);
+  return row && row->verbatimTexts ? row->verbatimTexts(item) : std::vector<KeyedText>();
 }
 
 // A quote or a comma is never the second byte of a code page 932 character,
@@ -37,15 +33,15 @@ std::optional<CsvTextHazard> CsvHazardOf(const ItemDef& item, const RecordFormat
     return std::nullopt;
   }
   const bool bare = !format.quoted;
-  for (const std::string& text : ValueTexts(item)) {
-    if (std::optional<char> character = BreakingCharacter(text, bare)) {
+  for (const KeyedText& text : ValueTexts(item)) {
+    if (std::optional<char> character = BreakingCharacter(text.text, bare)) {
       return CsvTextHazard{item.nItemNo, CsvTextPlace::Value, *character};
     }
   }
   if (!options.header) return std::nullopt;
-  const std::optional<std::string_view> name = item.params.Find(kNameKey);
+  const std::optional<std::string> name = CommonParamValues::Of(item.params).name;
   if (!name) return std::nullopt;
-  if (std::optional<char> character = BreakingCharacter(UnescapeValue(*name), bare)) {
+  if (std::optional<char> character = BreakingCharacter(*name, bare)) {
     return CsvTextHazard{item.nItemNo, CsvTextPlace::ColumnName, *character};
   }
   return std::nullopt;

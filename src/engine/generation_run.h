@@ -9,10 +9,10 @@
 #include "engine/output_name.h"
 #include "engine/run_host.h"
 #include "engine/run_part.h"
-#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/path_map.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

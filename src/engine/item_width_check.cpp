@@ -2,17 +2,16 @@
 
 #include <string>
 
+#include "types/type_catalogue.h"
 #include "types/value_writer.h"
-#include "model/param_values.h"
-#include "model/type_catalogue.h"
 
 namespace rowsmith {
 
 std::optional<ParamProblem> CheckItemWidth(const ItemDef& item) {
-  const ParamValues values(item.nTypeNo, item.params);
-  if (!values.Given(kWidthKey)) return std::nullopt;
+  const std::optional<int64_t> given = CommonParamValues::Of(item.params).width;
+  if (!given) return std::nullopt;
   const std::optional<size_t> longest = LongestNumber(item);
-  const auto width = static_cast<size_t>(values.Integer(kWidthKey));
+  const auto width = static_cast<size_t>(*given);
   if (!longest || *longest <= width) return std::nullopt;
   return ParamProblem{ParamProblem::NumberTooWide, std::string(kWidthKey),
                       std::to_string(*longest) + " " + std::to_string(width)};

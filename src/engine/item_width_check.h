@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/item_def.h"
-#include "model/param_check.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

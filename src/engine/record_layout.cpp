@@ -3,7 +3,7 @@
 #include "engine/column_plan.h"
 #include "model/param_values.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 
@@ -14,11 +14,12 @@ RecordLayout RecordLayoutOf(const Setup& setup, int64_t positions) {
   std::optional<int64_t> offset = 0;
   for (const PlannedColumn& planned : PlanColumns(setup.items, positions)) {
     const ItemDef& item = setup.items.At(planned.itemIndex);
-    const ParamValues values(item.nTypeNo, item.params);
     LayoutField field{planned.column, planned.itemIndex, offset, std::nullopt};
     // An item of an older file's unknown code writes nothing: no room at all.
     if (item.inertType || !FindType(item.nTypeNo)) field.width = 0;
-    if (values.Given(kWidthKey)) field.width = values.Integer(kWidthKey);
+    if (const std::optional<int64_t> width = CommonParamValues::Of(item.params).width) {
+      field.width = width;
+    }
     offset = offset && field.width ? std::optional(*offset + *field.width) : std::nullopt;
     layout.fields.push_back(field);
   }

@@ -8,10 +8,10 @@
 
 #include "engine/run_part.h"
 #include "model/output_options.h"
-#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

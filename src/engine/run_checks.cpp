@@ -11,12 +11,12 @@
 #include "engine/value_sizes.h"
 #include "model/data_type.h"
 #include "model/messages.h"
-#include "model/param_check.h"
 #include "model/param_values.h"
 #include "model/problem_characters.h"
-#include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/encoding.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 #include "types/value_writer.h"
 
 namespace rowsmith {
@@ -24,14 +24,11 @@ namespace {
 
 // The texts of an item the run writes as they are, with the key they come
 // from ("" for the item's own string).
-std::vector<std::pair<std::string_view, std::string>> ItemTexts(const ItemDef& item) {
-  std::vector<std::pair<std::string_view, std::string>> texts;
-  if (item.nTypeNo == DT_STRING) texts.emplace_back("", item.szText);
-  const ParamValues values(item.nTypeNo, item.params);
-  if (item.nTypeNo == DT_CHOICE) {
-    for (std::string& choice : values.List("choices")) texts.emplace_back("choices", choice);
-  }
-  texts.emplace_back(kNameKey, values.Text(kNameKey));
+std::vector<KeyedText> ItemTexts(const TypeRow& row, const ItemDef& item,
+                                 const CommonParamValues& common) {
+  std::vector<KeyedText> texts;
+  if (row.verbatimTexts) texts = row.verbatimTexts(item);
+  texts.push_back({kNameKey, common.name.value_or("")});
   return texts;
 }
 
@@ -39,9 +36,11 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
                                             const RecordFormat& format, int64_t records,
                                             const ValueContext& context) {
   if (auto problem = CheckItemParams(item.nTypeNo, item.params)) return problem;
-  const ParamValues values(item.nTypeNo, item.params);
-  if (values.Given(kWidthKey) && !format.fixedWidths) {
-    return ParamProblem{ParamProblem::WidthInCsv, "width", {}};
+  const TypeRow* row = FindType(item.nTypeNo);
+  if (!row) return std::nullopt;  // an older file's unknown code writes nothing
+  const CommonParamValues common = CommonParamValues::Of(item.params);
+  if (common.width && !format.fixedWidths) {
+    return ParamProblem{ParamProblem::WidthInCsv, std::string(kWidthKey), {}};
   }
   if (auto problem = CheckItemWidth(item)) return problem;
   const std::optional<uint64_t> unique = UniqueValueCount(item);
@@ -51,24 +50,28 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
   }
   const Encoding encoding = setup.options.encoding;
   // Problem sets beyond what the encoding can hold (JIS X 0213, beyond the BMP).
-  for (const auto& [key, used] :
-       {std::pair{std::string_view("set"), item.nTypeNo == DT_PROBLEM_CHARS},
-        std::pair{kInjectSetKey, values.Percent(kInjectKey) > 0}}) {
-    const std::optional<ProblemSet> set = ProblemSetOfKey(values.Text(key));
-    if (used && set && !ProblemSetFits(*set, encoding)) {
+  std::vector<std::pair<std::string_view, ProblemSet>> sets;
+  if (const ParamSpec* own = FindParam(item.nTypeNo, row->problemSetKey)) {
+    if (auto set = ProblemSetOfKey(ParamValues(item.params).Text(*own))) {
+      sets.emplace_back(own->key, *set);
+    }
+  }
+  if (common.injectHundredths > 0) sets.emplace_back(kInjectSetKey, common.injectSet);
+  for (const auto& [key, set] : sets) {
+    if (!ProblemSetFits(set, encoding)) {
       return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
                           EncodingDisplayName(encoding)};
     }
   }
   if (encoding != Encoding::Cp932) {
-    for (const auto& [key, text] : ItemTexts(item)) {
+    for (const auto& [key, text] : ItemTexts(*row, item, common)) {
       if (!FromCp932(text, encoding)) {
         return ParamProblem{ParamProblem::NotInEncoding, std::string(key),
                             EncodingDisplayName(encoding)};
       }
     }
   }
-  return CheckValues(item, context);
+  return row->checkValues ? row->checkValues(item, context) : std::nullopt;
 }
 
 // 生年月日 and 年齢 of one group write one birth date: the first of them sets
@@ -76,16 +79,19 @@ std::optional<ParamProblem> CheckItemForRun(const ItemDef& item, const Setup& se
 class GroupAges {
  public:
   std::optional<ParamProblem> Check(const ItemDef& item) {
-    if (item.nTypeNo != DT_BIRTH_DATE && item.nTypeNo != DT_AGE) return std::nullopt;
-    const ParamValues values(item.nTypeNo, item.params);
-    const Ages ages{values.Integer("min_age"), values.Integer("max_age"), item.nItemNo};
-    const auto [first, added] = groups_.emplace(values.Integer(kGroupKey), ages);
+    const TypeRow* row = FindType(item.nTypeNo);
+    const std::optional<AgeRange> range =
+        row && row->groupAges ? row->groupAges(item.params) : std::nullopt;
+    if (!range) return std::nullopt;
+    const Ages ages{range->youngest, range->oldest, item.nItemNo};
+    const auto [first, added] = groups_.emplace(CommonParamValues::Of(item.params).group, ages);
     if (added) return std::nullopt;
     const Ages& set = first->second;
     if (ages.youngest == set.youngest && ages.oldest == set.oldest) return std::nullopt;
-    return ParamProblem{ParamProblem::AgeRangeDiffers,
-                        ages.youngest != set.youngest ? "min_age" : "max_age",
-                        std::to_string(set.itemNo)};
+    return ParamProblem{
+        ParamProblem::AgeRangeDiffers,
+        std::string(ages.youngest != set.youngest ? range->youngestKey : range->oldestKey),
+        std::to_string(set.itemNo)};
   }
 
  private:

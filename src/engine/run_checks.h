@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "model/param_check.h"
 #include "model/record_formats.h"
 #include "model/setup.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

@@ -6,22 +6,16 @@
 #include "engine/column_plan.h"
 #include "model/param_values.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/civil_calendar.h"
 #include "platform/count_text.h"
 #include "types/day_texts.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
 
-// A table as the writers key it: its days and layout. Birth dates are keyed
-// by their ages, which fix the days at the run's moment, and counted at the
-// most days those ages can span.
+// A table as the writers key it: its type, days (or ages) and layout.
 using TableKey = std::tuple<int32_t, int64_t, int64_t, bool>;
-
-int64_t DayOfMoment(int64_t seconds) {
-  return seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0 ? 1 : 0);
-}
 
 struct KeyedTable {
   TableKey key;
@@ -29,30 +23,10 @@ struct KeyedTable {
 };
 
 std::optional<KeyedTable> TableOf(const ItemDef& item) {
-  if (item.inertType) return std::nullopt;
-  const ParamValues values(item.nTypeNo, item.params);
-  const bool separated = values.Text("layout").starts_with("YYYY/MM/DD");
-  switch (item.nTypeNo) {
-    case DT_DATE_RANGE: {
-      const int64_t first = values.Date("from");
-      const int64_t last = values.Date("to");
-      return KeyedTable{{item.nTypeNo, first, last, separated}, DayTexts::TableBytes(first, last)};
-    }
-    case DT_DATETIME_RANGE: {
-      const int64_t first = DayOfMoment(values.DateTime("from"));
-      const int64_t last = DayOfMoment(values.DateTime("to"));
-      return KeyedTable{{item.nTypeNo, first, last, separated}, DayTexts::TableBytes(first, last)};
-    }
-    case DT_BIRTH_DATE: {
-      const int64_t youngest = values.Integer("min_age");
-      const int64_t oldest = values.Integer("max_age");
-      const int64_t days = (oldest - youngest + 1) * 366;
-      return KeyedTable{{item.nTypeNo, youngest, oldest, separated},
-                        DayTexts::TableBytes(0, days - 1)};
-    }
-    default:
-      return std::nullopt;
-  }
+  const TypeRow* row = item.inertType ? nullptr : FindType(item.nTypeNo);
+  if (!row || !row->dayTable) return std::nullopt;
+  const DayTableUse table = row->dayTable(item.params);
+  return KeyedTable{{row->code, table.first, table.last, table.separated}, table.bytes};
 }
 
 }  // namespace

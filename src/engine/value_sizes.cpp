@@ -9,10 +9,10 @@
 #include "engine/field_value.h"
 #include "engine/file_prologue.h"
 #include "engine/size_estimate.h"
-#include "model/param_check.h"
 #include "model/param_values.h"
-#include "model/type_catalogue.h"
 #include "types/number_text.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -46,15 +46,15 @@ uint64_t DefaultCellBytes(int64_t column, bool quoted) {
 }
 
 bool IsSizedByItsValues(const ItemDef& item) {
-  return !item.inertType && IsNewDataType(item.nTypeNo) &&
-         !CheckItemParams(item.nTypeNo, item.params);
+  const TypeRow* row = item.inertType ? nullptr : FindType(item.nTypeNo);
+  return row && row->sizedByValues && !CheckItemParams(item.nTypeNo, item.params);
 }
 
 // The longest value of item `index` of `values`, exact for the number types.
 size_t LongestOf(const FieldValueGenerator& values, int32_t index, const ItemDef& item,
                  bool fixedWidths) {
   const size_t longest = values.LongestValue(index);
-  const bool widthGiven = fixedWidths && ParamValues(item.nTypeNo, item.params).Given(kWidthKey);
+  const bool widthGiven = fixedWidths && CommonParamValues::Of(item.params).width.has_value();
   const std::optional<size_t> number = LongestNumber(item);
   return number && !widthGiven ? std::min(longest, *number) : longest;
 }

@@ -105,38 +105,37 @@ std::optional<int32_t> ReadPercent(std::string_view text) {
   return static_cast<int32_t>(hundredths->units);
 }
 
-std::string_view ParamValues::Raw(std::string_view key) const {
-  if (std::optional<std::string_view> given = params_.Find(key)) return *given;
-  const ParamSpec* spec = FindParam(typeCode_, key);
-  return spec ? spec->defaultValue : std::string_view();
+std::string_view ParamValues::Raw(const ParamSpec& spec) const {
+  if (std::optional<std::string_view> given = params_.Find(spec.key)) return *given;
+  return spec.defaultValue;
 }
 
-std::string ParamValues::Text(std::string_view key) const {
-  return UnescapeValue(Raw(key));
+std::string ParamValues::Text(const ParamSpec& spec) const {
+  return UnescapeValue(Raw(spec));
 }
 
-int64_t ParamValues::Integer(std::string_view key) const {
-  return ReadInteger(Text(key)).value_or(0);
+int64_t ParamValues::Integer(const ParamSpec& spec) const {
+  return ReadInteger(Text(spec)).value_or(0);
 }
 
-ScaledDecimal ParamValues::Decimal(std::string_view key, int scale) const {
-  return ReadDecimal(Text(key), scale).value_or(ScaledDecimal{});
+ScaledDecimal ParamValues::Decimal(const ParamSpec& spec, int scale) const {
+  return ReadDecimal(Text(spec), scale).value_or(ScaledDecimal{});
 }
 
-int64_t ParamValues::Date(std::string_view key) const {
-  return ReadDate(Text(key)).value_or(0);
+int64_t ParamValues::Date(const ParamSpec& spec) const {
+  return ReadDate(Text(spec)).value_or(0);
 }
 
-int64_t ParamValues::DateTime(std::string_view key) const {
-  return ReadDateTime(Text(key)).value_or(0);
+int64_t ParamValues::DateTime(const ParamSpec& spec) const {
+  return ReadDateTime(Text(spec)).value_or(0);
 }
 
-int32_t ParamValues::Percent(std::string_view key) const {
-  return ReadPercent(Text(key)).value_or(0);
+int32_t ParamValues::Percent(const ParamSpec& spec) const {
+  return ReadPercent(Text(spec)).value_or(0);
 }
 
-std::vector<std::string> ParamValues::List(std::string_view key) const {
-  return SplitListValue(Raw(key));
+std::vector<std::string> ParamValues::List(const ParamSpec& spec) const {
+  return SplitListValue(Raw(spec));
 }
 
 }  // namespace rowsmith

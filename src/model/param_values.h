@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/item_params.h"
-#include "model/type_catalogue.h"
+#include "model/param_spec.h"
 
 namespace rowsmith {
 
@@ -30,30 +30,30 @@ std::optional<int64_t> ReadDateTime(std::string_view text);
 // Hundredths of a percent, 0 to 10000.
 std::optional<int32_t> ReadPercent(std::string_view text);
 
-// An item's parameters as its type reads them: the value given, else the
-// catalogue's default. Meant for parameters that passed CheckItemParams;
-// a value that does not read gives the kind's zero.
+// An item's parameters read through their specs: the value given, else the
+// spec's default. Meant for parameters that passed the item checks; a value
+// that does not read gives the kind's zero. Types name their specs with
+// ParamIn, so that a key they do not take cannot be asked for.
 class ParamValues {
  public:
-  ParamValues(int32_t typeCode, const ParamList& params) : typeCode_(typeCode), params_(params) {}
+  explicit ParamValues(const ParamList& params) : params_(params) {}
 
   // The unescaped value, or the default.
-  std::string Text(std::string_view key) const;
-  bool Given(std::string_view key) const { return params_.Find(key).has_value(); }
-  int64_t Integer(std::string_view key) const;
-  ScaledDecimal Decimal(std::string_view key, int scale) const;
-  int64_t Date(std::string_view key) const;
-  int64_t DateTime(std::string_view key) const;
-  int32_t Percent(std::string_view key) const;
-  bool Flag(std::string_view key) const { return Integer(key) == 1; }
+  std::string Text(const ParamSpec& spec) const;
+  bool Given(const ParamSpec& spec) const { return params_.Find(spec.key).has_value(); }
+  int64_t Integer(const ParamSpec& spec) const;
+  ScaledDecimal Decimal(const ParamSpec& spec, int scale) const;
+  int64_t Date(const ParamSpec& spec) const;
+  int64_t DateTime(const ParamSpec& spec) const;
+  int32_t Percent(const ParamSpec& spec) const;
+  bool Flag(const ParamSpec& spec) const { return Integer(spec) == 1; }
   // List and WordList values, split at their bare "|".
-  std::vector<std::string> List(std::string_view key) const;
+  std::vector<std::string> List(const ParamSpec& spec) const;
 
  private:
   // The escaped value, or the default (which needs no escapes).
-  std::string_view Raw(std::string_view key) const;
+  std::string_view Raw(const ParamSpec& spec) const;
 
-  int32_t typeCode_;
   const ParamList& params_;
 };
 

@@ -3,11 +3,11 @@
 #include <set>
 #include <string_view>
 
-#include "model/param_check.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 #include "settings/file3_numbers.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/param_check.h"
 #include "model/setup.h"
 #include "platform/prompt.h"
 #include "settings/opened_settings.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

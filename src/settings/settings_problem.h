@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/param_check.h"
 #include "settings/settings_limits.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

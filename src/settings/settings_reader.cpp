@@ -5,9 +5,7 @@
 #include <string>
 
 #include "model/data_type.h"
-#include "model/param_check.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/count_text.h"
 #include "platform/cp932.h"
 #include "platform/utf8_text.h"
@@ -15,6 +13,8 @@
 #include "settings/line_cursor.h"
 #include "settings/options_section.h"
 #include "settings/settings_limits.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -32,9 +32,9 @@
 #include <optional>
 #include <string_view>
 
-#include "model/param_check.h"
 #include "settings/opened_settings.h"
 #include "settings/settings_problem.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "model/type_catalogue.h"
 #include "settings/options_section.h"
 #include "settings/save_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -5,14 +5,15 @@
 #include <array>
 #include <cstring>
 
+#include "model/param_values.h"
+#include "tables/prefectures.h"
+#include "types/common_params.h"
 #include "types/families.h"
 #include "types/group_draws.h"
 #include "types/number_text.h"
 #include "types/padded_copy.h"
-#include "types/text_pool.h"
-#include "model/param_values.h"
-#include "model/type_catalogue.h"
-#include "tables/prefectures.h"
+#include "types/run_texts.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -20,11 +21,27 @@ namespace {
 using tables::PostalTable;
 using RowTexts = tables::PostalTable::RowTexts;
 
+constexpr std::array<std::string_view, 2> kBlockForms{"kanji", "digits"};
+constexpr std::array<std::string_view, 2> kKanaWidths{"full", "half"};
+
+// clang-format off
+constexpr auto kAddressParams = WithCommon(std::array{
+    ParamSpec{"numbers", ParamKind::Word, "番地の表記", "kanji", 0, 0, kBlockForms,
+              "kanji: １丁目２番３号, digits: 1-2-3"},
+    ParamSpec{"building", ParamKind::Percent, "建物名の割合（%）", "30", 0, 0, {},
+              "addresses with a building and room number"},
+    kGroup, kInject, kInjectSet});
+constexpr auto kAddressKanaParams = WithCommon(std::array{
+    ParamSpec{"kana", ParamKind::Word, "カナ", "full", 0, 0, kKanaWidths,
+              "full: full-width katakana, half: half-width as Japan Post gives it"},
+    kGroup, kInject, kInjectSet});
+// clang-format on
+
 class PostalCodeWriter final : public ValueWriter {
  public:
   PostalCodeWriter(const ItemDef& item, const ValueContext& context)
       : address_(context.groups->AddressOf(item)),
-        hyphen_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {}
+        hyphen_(ParamValues(item.params).Flag(ParamIn(kHyphenParams, "hyphen"))) {}
 
   size_t Longest() const override { return 8; }
 
@@ -108,8 +125,8 @@ class BlockNumbers {
  public:
   BlockNumbers(const ItemDef& item, const ValueContext& context)
       : key_(FacetKey(item, context, AddressFacet::Block)),
-        kanji_(ParamValues(item.nTypeNo, item.params).Text("numbers") == "kanji"),
-        buildingHundredths_(ParamValues(item.nTypeNo, item.params).Percent("building")),
+        kanji_(ParamValues(item.params).Text(ParamIn(kAddressParams, "numbers")) == "kanji"),
+        buildingHundredths_(ParamValues(item.params).Percent(ParamIn(kAddressParams, "building"))),
         chomeEnd_(context.Literal("丁目")),
         floorEnd_(context.Literal("階")) {
     for (size_t digit = 0; kanji_ && digit < 10; ++digit) {
@@ -188,9 +205,9 @@ class BlockNumbers {
   int32_t buildingHundredths_;
   std::string chomeEnd_, floorEnd_;
   std::array<std::string, 10> fullWidthDigits_;  // in the output encoding
-  TextPool chome_, ban_, go_;
+  RunTexts chome_, ban_, go_;
   std::span<const tables::NameEntry> families_;
-  TextPool buildingStart_, kinds_, rooms_;
+  RunTexts buildingStart_, kinds_, rooms_;
   size_t longest_ = 0;
 };
 
@@ -214,32 +231,64 @@ class AddressWriter final : public ValueWriter {
   BlockNumbers blocks_;
 };
 
-}  // namespace
+std::unique_ptr<ValueWriter> MakePostalCodeWriter(const ItemDef& item,
+                                                  const ValueContext& context) {
+  return std::make_unique<PostalCodeWriter>(item, context);
+}
+
+// One or more of the prefecture, the city and the town, by name.
+template <bool kPrefecture, bool kCity, bool kTown>
+std::unique_ptr<ValueWriter> MakePlaceWriter(const ItemDef& item, const ValueContext& context) {
+  return std::make_unique<PlaceWriter>(item, context,
+                                       PlaceParts{PostalTable::kName, kPrefecture, kCity, kTown});
+}
 
 std::unique_ptr<ValueWriter> MakeAddressWriter(const ItemDef& item, const ValueContext& context) {
-  switch (item.nTypeNo) {
-    case DT_REAL_POSTAL_CODE:
-      return std::make_unique<PostalCodeWriter>(item, context);
-    case DT_ADDRESS_PREFECTURE:
-      return std::make_unique<PlaceWriter>(item, context,
-                                           PlaceParts{PostalTable::kName, true, false, false});
-    case DT_CITY:
-      return std::make_unique<PlaceWriter>(item, context,
-                                           PlaceParts{PostalTable::kName, false, true, false});
-    case DT_TOWN:
-      return std::make_unique<PlaceWriter>(item, context,
-                                           PlaceParts{PostalTable::kName, false, false, true});
-    case DT_ADDRESS:
-      return std::make_unique<AddressWriter>(item, context);
-    case DT_ADDRESS_KANA: {
-      const bool half = ParamValues(item.nTypeNo, item.params).Text("kana") == "half";
-      return std::make_unique<PlaceWriter>(
-          item, context,
-          PlaceParts{half ? PostalTable::kKana : PostalTable::kKanaFull, true, true, true});
-    }
-    default:
-      return nullptr;
-  }
+  return std::make_unique<AddressWriter>(item, context);
+}
+
+std::unique_ptr<ValueWriter> MakeAddressKanaWriter(const ItemDef& item,
+                                                   const ValueContext& context) {
+  const bool half = ParamValues(item.params).Text(ParamIn(kAddressKanaParams, "kana")) == "half";
+  return std::make_unique<PlaceWriter>(
+      item, context,
+      PlaceParts{half ? PostalTable::kKana : PostalTable::kKanaFull, true, true, true});
+}
+
+constexpr TypeRow AddressRow(int32_t code, std::string_view name, std::span<const ParamSpec> params,
+                             std::string_view summary,
+                             std::unique_ptr<ValueWriter> (*makeWriter)(const ItemDef&,
+                                                                        const ValueContext&)) {
+  return {.code = code,
+          .name = name,
+          .params = params,
+          .summary = summary,
+          .makeWriter = makeWriter,
+          .group = GroupKind::Address,
+          .sizedByValues = true};
+}
+
+constexpr std::array kRows{
+    AddressRow(DT_REAL_POSTAL_CODE, "郵便番号（実在）", kHyphenParams,
+               "a real postal code: 100-0001 (1000001 with hyphen=0)", &MakePostalCodeWriter),
+    AddressRow(DT_ADDRESS_PREFECTURE, "都道府県（住所）", kGroupTextParams,
+               "the prefecture of the postal code", &MakePlaceWriter<true, false, false>),
+    AddressRow(DT_CITY, "市区町村", kGroupTextParams,
+               "the city, ward, town or village of the postal code",
+               &MakePlaceWriter<false, true, false>),
+    AddressRow(DT_TOWN, "町域", kGroupTextParams, "the town of the postal code (may be empty)",
+               &MakePlaceWriter<false, false, true>),
+    AddressRow(DT_ADDRESS, "住所", kAddressParams,
+               "prefecture, city, town and block numbers, sometimes a building and room",
+               &MakeAddressWriter),
+    AddressRow(DT_ADDRESS_KANA, "住所（カナ）", kAddressKanaParams,
+               "the reading of prefecture, city and town", &MakeAddressKanaWriter),
+};
+
+}  // namespace
+
+std::span<const TypeRow> AddressRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

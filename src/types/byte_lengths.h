@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "types/character_pool.h"
-#include "model/param_check.h"
 #include "platform/encoding.h"
+#include "types/character_pool.h"
+#include "types/param_check.h"
 
 namespace rowsmith {
 

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "model/data_type.h"
+#include "model/item_def.h"
 #include "platform/civil_calendar.h"
+#include "types/common_params.h"
 #include "types/date_time_texts.h"
 #include "types/families.h"
 #include "types/padded_copy.h"
@@ -46,10 +48,31 @@ class ClockTextWriter final : public ValueWriter {
   const int32_t code_;
 };
 
-}  // namespace
-
 std::unique_ptr<ValueWriter> MakeClockTextWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<ClockTextWriter>(*context.clockTexts, item.nTypeNo);
+}
+
+constexpr TypeRow ClockText(int32_t code, std::string_view name, std::string_view summary) {
+  return {.code = code,
+          .name = name,
+          .params = kCommonParams,
+          .summary = summary,
+          .makeWriter = &MakeClockTextWriter};
+}
+
+constexpr std::array kRows{
+    ClockText(DT_DATE1, "日付1(YYYY/MM/DD)", "the current date"),
+    ClockText(DT_DATE2, "日付2(YYYYMMDD)", "the current date"),
+    ClockText(DT_TIME1, "時間1(HH:MM:SS)", "the current time"),
+    ClockText(DT_TIME2, "時間2(HHMMSS)", "the current time"),
+    ClockText(DT_DATETIME1, "日時1(YYYY/MM/DD HH:MM:SS)", "the current date and time"),
+    ClockText(DT_DATETIME2, "日時2(YYYYMMDDHHMMSS)", "the current date and time"),
+};
+
+}  // namespace
+
+std::span<const TypeRow> ClockTextRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

@@ -1,7 +1,7 @@
 #include "types/day_texts.h"
 
-#include "types/number_text.h"
 #include "platform/civil_calendar.h"
+#include "types/number_text.h"
 
 namespace rowsmith {
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/data_type.h"
+#include "model/item_def.h"
+#include "types/common_params.h"
 #include "types/families.h"
 #include "types/padded_copy.h"
 
@@ -61,8 +63,6 @@ class RowWriter final : public ValueWriter {
   const PaddedTexts texts_;
 };
 
-}  // namespace
-
 std::unique_ptr<ValueWriter> MakeStringWriter(const ItemDef& item, const ValueContext& context) {
   const std::string_view text[] = {item.szText};
   return std::make_unique<RowWriter<1>>(text, context);
@@ -81,6 +81,40 @@ std::unique_ptr<ValueWriter> MakeRowTableWriter(const ItemDef& item, const Value
     default:
       std::abort();
   }
+}
+
+std::vector<KeyedText> ItemString(const ItemDef& item) {
+  return {{"", item.szText}};
+}
+
+constexpr TypeRow RowTableType(int32_t code, std::string_view name, std::string_view summary) {
+  return {.code = code,
+          .name = name,
+          .params = kCommonParams,
+          .summary = summary,
+          .makeWriter = &MakeRowTableWriter};
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_STRING,
+            .name = "文字列",
+            .params = kCommonParams,
+            .summary = "the item's string (up to 100 bytes)",
+            .makeWriter = &MakeStringWriter,
+            .verbatimTexts = &ItemString,
+            .boxes = ItemBoxes::String},
+    RowTableType(DT_HIRAGANA, "ひらがな", "a row of hiragana"),
+    RowTableType(DT_KATAKANA, "全角カナ", "a row of katakana"),
+    RowTableType(DT_HALF_KANA, "半角カナ", "a row of half-width katakana"),
+    RowTableType(DT_FULL_ALNUM, "全角英数", "a row of full-width letters or digits"),
+    RowTableType(DT_HALF_ALNUM, "半角英数", "a row of letters or digits"),
+    RowTableType(DT_PREFECTURE, "都道府県", "a prefecture name in turn"),
+};
+
+}  // namespace
+
+std::span<const TypeRow> FixedTextRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "model/param_values.h"
-#include "model/type_catalogue.h"
+#include "types/common_params.h"
 
 namespace rowsmith {
 namespace {
 
 uint64_t GroupKey(const ItemDef& item, const ValueContext& context, StreamKind kind) {
-  return context.KeyOf(kind, ParamValues(item.nTypeNo, item.params).Integer(kGroupKey));
+  return context.KeyOf(kind, ParamValues(item.params).Integer(kGroup));
 }
 
 uint64_t OfFacet(uint64_t groupKey, uint64_t facet) {

@@ -22,10 +22,10 @@
 #include <span>
 #include <string_view>
 
-#include "types/draws.h"
-#include "types/value_writer.h"
 #include "tables/name_table.h"
 #include "tables/postal_table.h"
+#include "types/draws.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 

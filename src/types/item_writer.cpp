@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "model/param_values.h"
 #include "model/problem_characters.h"
-#include "model/type_catalogue.h"
+#include "types/common_params.h"
 #include "types/families.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -17,12 +17,10 @@ class NothingWriter final : public ValueWriter {
   char* Write(uint64_t, char* at) override { return at; }
 };
 
-FixedWidth WidthOf(const ItemDef& item, const ParamValues& params, Encoding encoding) {
+FixedWidth WidthOf(const ItemDef& item, const CommonParamValues& params, Encoding encoding) {
   const bool number = IsNumberType(item.nTypeNo);
-  const std::string align = params.Text(kAlignKey);
-  const std::string pad = params.Text(kPadKey);
-  return {static_cast<size_t>(params.Integer(kWidthKey)), align.empty() ? number : align == "right",
-          (pad.empty() ? number : pad == "zero") ? '0' : ' ', encoding};
+  return {static_cast<size_t>(*params.width), params.alignRight.value_or(number),
+          params.zeroPad.value_or(number) ? '0' : ' ', encoding};
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ ItemWriterParts MakeItemWriter(const ItemDef& item, const ValueContext& context)
     parts.writer = std::make_unique<NothingWriter>();
     return parts;
   }
-  const ParamValues params(item.nTypeNo, item.params);
+  const CommonParamValues params = CommonParamValues::Of(item.params);
   const Encoding encoding = context.options.encoding;
   // One order, value, inject, blank, width, for every type:
   // - inject changes a character of the value, so it wraps the value itself;
@@ -44,18 +42,16 @@ ItemWriterParts MakeItemWriter(const ItemDef& item, const ValueContext& context)
   //   widened and a blank (all spaces) alike, so that columns keep their place.
   parts.writer = MakeValueWriter(item, context);
   if (parts.writer) {
-    const int32_t inject = params.Percent(kInjectKey);
+    const int32_t inject = params.injectHundredths;
     if (inject > 0 && !parts.writer->InjectsItself()) {
-      parts.writer = WrapInject(
-          std::move(parts.writer), {context.KeyOf(StreamKind::Inject, item.nItemNo), inject},
-          ProblemCharacterPools(
-              ProblemSetOfKey(params.Text(kInjectSetKey)).value_or(ProblemSet::Mixed), encoding),
-          encoding);
+      parts.writer = WrapInject(std::move(parts.writer),
+                                {context.KeyOf(StreamKind::Inject, item.nItemNo), inject},
+                                ProblemCharacterPools(params.injectSet, encoding), encoding);
     }
-    const int32_t blank = params.Percent(kBlankKey);
+    const int32_t blank = params.blankHundredths;
     if (blank > 0) {
       const RecordChance chance{context.KeyOf(StreamKind::Blank, item.nItemNo), blank};
-      if (params.Text(kBlankAsKey) == "null") {
+      if (params.blankAsNull) {
         parts.unlessNull = parts.writer.get();
         parts.nullBlank = chance;
       }
@@ -64,7 +60,7 @@ ItemWriterParts MakeItemWriter(const ItemDef& item, const ValueContext& context)
   } else {
     parts.writer = std::make_unique<NothingWriter>();  // not a type code: nothing is written
   }
-  if (context.fixedWidths && params.Given(kWidthKey)) {
+  if (context.fixedWidths && params.width) {
     const FixedWidth width = WidthOf(item, params, encoding);
     parts.width = width.width;
     parts.writer = WrapWidth(std::move(parts.writer), width);

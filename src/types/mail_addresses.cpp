@@ -12,14 +12,15 @@
 #include <optional>
 #include <vector>
 
+#include "model/param_values.h"
+#include "types/common_params.h"
 #include "types/families.h"
 #include "types/group_draws.h"
 #include "types/letter_case.h"
 #include "types/number_text.h"
-#include "types/text_pool.h"
+#include "types/run_texts.h"
+#include "types/type_catalogue.h"
 #include "types/unique_permutation.h"
-#include "model/param_values.h"
-#include "model/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -49,6 +50,21 @@ class DecadeNumbers {
   std::vector<UniquePermutation> decades_;
 };
 
+constexpr std::array<std::string_view, 6> kMailDomains{
+    "example.com", "example.net", "example.org", "example.jp", "example.co.jp", "example.ne.jp"};
+
+// clang-format off
+constexpr auto kMailParams = WithCommon(std::array{
+    ParamSpec{"domains", ParamKind::WordList, "ドメイン",
+              "example.com|example.net|example.org|example.jp|example.co.jp|example.ne.jp", 0, 0,
+              kMailDomains, "domains reserved for examples, one drawn per address"},
+    ParamSpec{kUniqueKey, ParamKind::Flag, "重複させない", "0", 0, 1, {},
+              "1: a number made from the record number, so no address repeats"},
+    kGroup});
+// clang-format on
+
+constexpr const ParamSpec& kMailUnique = ParamIn(kMailParams, kUniqueKey);
+
 // Digits of the longest number: a record number below 2^63.
 constexpr size_t kMostDigits = 19;
 // Numbers below it are written as one word.
@@ -60,10 +76,12 @@ class MailWriter final : public ValueWriter {
       : person_(context.groups->PersonOf(item)), key_(FacetKey(item, context, PersonFacet::Mail)) {
     longest_ = person_.LongestGiven(&tables::NameEntry::romaji) + 1 +
                person_.LongestFamily(&tables::NameEntry::romaji) + kMostDigits;
-    const ParamValues values(item.nTypeNo, item.params);
-    for (const std::string& domain : values.List("domains")) domains_.Add("@" + domain);
+    const ParamValues values(item.params);
+    for (const std::string& domain : values.List(ParamIn(kMailParams, "domains"))) {
+      domains_.Add("@" + domain);
+    }
     longest_ += domains_.Longest();
-    if (values.Flag(kUniqueKey)) unique_.emplace(Mix64(key_ ^ kGolden));
+    if (values.Flag(kMailUnique)) unique_.emplace(Mix64(key_ ^ kGolden));
   }
 
   size_t Longest() const override { return longest_; }
@@ -97,15 +115,35 @@ class MailWriter final : public ValueWriter {
  private:
   PersonDraw& person_;
   uint64_t key_;
-  TextPool domains_;  // "@example.com" ...
+  RunTexts domains_;  // "@example.com" ...
   std::optional<DecadeNumbers> unique_;
   size_t longest_ = 0;
 };
 
-}  // namespace
-
 std::unique_ptr<ValueWriter> MakeMailWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<MailWriter>(item, context);
+}
+
+std::optional<uint64_t> UniqueMailAddresses(const ParamList& params) {
+  if (!ParamValues(params).Flag(kMailUnique)) return std::nullopt;
+  return 0;  // a number for every record number
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_MAIL_ADDRESS,
+            .name = "メールアドレス",
+            .params = kMailParams,
+            .summary = "given.family[number]@domain from the romaji of the name",
+            .makeWriter = &MakeMailWriter,
+            .uniqueCount = &UniqueMailAddresses,
+            .group = GroupKind::Person,
+            .sizedByValues = true},
+};
+
+}  // namespace
+
+std::span<const TypeRow> MailAddressRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

@@ -1,6 +1,7 @@
 #pragma once
 // Decimal digits of 64-bit numbers, written two at a time.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -69,6 +70,15 @@ inline char* WriteSignedDecimal(char* out, int64_t value, int minDigits) {
   const int width = length > minDigits ? length : minDigits;
   WriteDecimalDigits(out, magnitude, width);
   return out + width;
+}
+
+// The bytes WriteSignedDecimal writes for `value` with at least `minDigits` digits.
+inline size_t SignedDecimalLength(int64_t value, int64_t minDigits) {
+  const uint64_t magnitude =
+      value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  const auto digits = static_cast<size_t>(
+      DecimalLength(magnitude) > minDigits ? DecimalLength(magnitude) : minDigits);
+  return digits + (value < 0 ? 1 : 0);
 }
 
 }  // namespace rowsmith

@@ -1,11 +1,11 @@
 #pragma once
 // Copying texts that can be read ValueWriter::kSlack bytes past their end:
-// those of the tables (tables::TextPool pads them) and of a TextPool.
+// those of the tables (tables::TextPool pads them) and of a RunTexts.
 #include <cstring>
 #include <string_view>
 
-#include "types/value_writer.h"
 #include "tables/text_pool.h"
+#include "types/value_writer.h"
 
 namespace rowsmith {
 

@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/param_values.h"
+#include "types/common_params.h"
 #include "types/families.h"
 #include "types/group_draws.h"
 #include "types/letter_case.h"
 #include "types/padded_copy.h"
-#include "types/text_pool.h"
-#include "model/param_values.h"
-#include "model/type_catalogue.h"
+#include "types/run_texts.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -19,14 +20,48 @@ using Reading = PersonDraw::Reading;
 
 enum class NameParts { Family, Given, Both };
 
+constexpr std::array<std::string_view, 3> kSeparators{"full", "half", "none"};
+constexpr std::array<std::string_view, 2> kNameOrders{"given-family", "family-given"};
+constexpr std::array<std::string_view, 2> kLetterCases{"as-is", "upper"};
+constexpr std::array<std::string_view, 3> kGenderForms{"kanji", "digit", "letter"};
+
+constexpr ParamSpec NameSeparator(std::string_view defaultValue) {
+  return ParamSpec{"sep",
+                   ParamKind::Word,
+                   "姓と名の区切り",
+                   defaultValue,
+                   0,
+                   0,
+                   kSeparators,
+                   "full: a full-width space, half: a half-width space, none"};
+}
+
+// clang-format off
+constexpr auto kFullWidthNameParams =
+    WithCommon(std::array{NameSeparator("full"), kGroup, kInject, kInjectSet});
+constexpr auto kHalfKanaNameParams =
+    WithCommon(std::array{NameSeparator("half"), kGroup, kInject, kInjectSet});
+constexpr auto kRomajiNameParams = WithCommon(std::array{
+    ParamSpec{"order", ParamKind::Word, "順序", "given-family", 0, 0, kNameOrders,
+              "given-family: Tarou Yamada"},
+    ParamSpec{"case", ParamKind::Word, "大文字小文字", "as-is", 0, 0, kLetterCases,
+              "as-is: as the name data spells it (Ichirou), upper: ICHIROU"},
+    kGroup, kInject, kInjectSet});
+constexpr auto kGenderParams = WithCommon(std::array{
+    ParamSpec{"form", ParamKind::Word, "表記", "kanji", 0, 0, kGenderForms,
+              "kanji: 男/女, digit: 1/2, letter: M/F"},
+    kGroup});
+// clang-format on
+
 // The family name, the given name or both with a separator, in one reading: the parts as
 // a constant, so that a name costs its copies and no look at what to copy.
 template <NameParts kParts>
 class NameWriter final : public ValueWriter {
  public:
-  NameWriter(const ItemDef& item, const ValueContext& context, Reading reading)
+  // `sep` as the key says it: "full", "half" or "none" (or nothing, for one part).
+  NameWriter(const ItemDef& item, const ValueContext& context, Reading reading,
+             std::string_view sep)
       : person_(context.groups->PersonOf(item)), reading_(reading) {
-    const std::string sep = ParamValues(item.nTypeNo, item.params).Text("sep");
     const std::string separator = sep == "full" ? context.Literal("　") : sep == "half" ? " " : "";
     if (separator.size() > sizeof separator_) std::abort();  // a space in any encoding
     std::memcpy(separator_, separator.data(), separator.size());
@@ -63,9 +98,10 @@ class RomajiNameWriter final : public ValueWriter {
  public:
   RomajiNameWriter(const ItemDef& item, const ValueContext& context)
       : person_(context.groups->PersonOf(item)) {
-    const ParamValues values(item.nTypeNo, item.params);
-    familyFirst_ = values.Text("order") == "family-given";
-    case_ = values.Text("case") == "upper" ? LetterCase::Upper : LetterCase::AsIs;
+    const ParamValues values(item.params);
+    familyFirst_ = values.Text(ParamIn(kRomajiNameParams, "order")) == "family-given";
+    case_ = values.Text(ParamIn(kRomajiNameParams, "case")) == "upper" ? LetterCase::Upper
+                                                                       : LetterCase::AsIs;
     longest_ =
         person_.LongestFamily(&NameEntry::romaji) + 1 + person_.LongestGiven(&NameEntry::romaji);
   }
@@ -90,7 +126,7 @@ class GenderWriter final : public ValueWriter {
  public:
   GenderWriter(const ItemDef& item, const ValueContext& context)
       : person_(context.groups->PersonOf(item)) {
-    const std::string form = ParamValues(item.nTypeNo, item.params).Text("form");
+    const std::string form = ParamValues(item.params).Text(ParamIn(kGenderParams, "form"));
     if (form == "digit") {
       texts_.Add("1");  // ISO/IEC 5218
       texts_.Add("2");
@@ -111,36 +147,69 @@ class GenderWriter final : public ValueWriter {
 
  private:
   PersonDraw& person_;
-  TextPool texts_;  // male, female
+  RunTexts texts_;  // male, female
 };
 
-}  // namespace
+// Both parts, separated as the type's `sep` says.
+template <Reading kReading, const auto& kSpecs>
+std::unique_ptr<ValueWriter> MakeFullNameWriter(const ItemDef& item, const ValueContext& context) {
+  return std::make_unique<NameWriter<NameParts::Both>>(
+      item, context, kReading, ParamValues(item.params).Text(ParamIn(kSpecs, "sep")));
+}
 
-std::unique_ptr<ValueWriter> MakePersonNameWriter(const ItemDef& item,
+template <NameParts kParts>
+std::unique_ptr<ValueWriter> MakeNamePartWriter(const ItemDef& item, const ValueContext& context) {
+  return std::make_unique<NameWriter<kParts>>(item, context, &NameEntry::kanji, "");
+}
+
+std::unique_ptr<ValueWriter> MakeRomajiNameWriter(const ItemDef& item,
                                                   const ValueContext& context) {
-  using enum NameParts;
-  switch (item.nTypeNo) {
-    case DT_FULL_NAME:
-      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::kanji);
-    case DT_NAME_HIRAGANA:
-      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::hiragana);
-    case DT_NAME_KATAKANA:
-      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::katakana);
-    case DT_NAME_HALF_KANA:
-      return std::make_unique<NameWriter<Both>>(item, context, &NameEntry::halfKana);
-    case DT_NAME_ROMAJI:
-      return std::make_unique<RomajiNameWriter>(item, context);
-    case DT_FAMILY_NAME:
-      return std::make_unique<NameWriter<Family>>(item, context, &NameEntry::kanji);
-    case DT_GIVEN_NAME:
-      return std::make_unique<NameWriter<Given>>(item, context, &NameEntry::kanji);
-    default:
-      return nullptr;
-  }
+  return std::make_unique<RomajiNameWriter>(item, context);
 }
 
 std::unique_ptr<ValueWriter> MakeGenderWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<GenderWriter>(item, context);
+}
+
+constexpr TypeRow PersonRow(int32_t code, std::string_view name, std::span<const ParamSpec> params,
+                            std::string_view summary,
+                            std::unique_ptr<ValueWriter> (*makeWriter)(const ItemDef&,
+                                                                       const ValueContext&)) {
+  return {.code = code,
+          .name = name,
+          .params = params,
+          .summary = summary,
+          .makeWriter = makeWriter,
+          .group = GroupKind::Person,
+          .sizedByValues = true};
+}
+
+constexpr std::array kRows{
+    PersonRow(DT_FULL_NAME, "氏名", kFullWidthNameParams, "a person's name in kanji: 山田　太郎",
+              &MakeFullNameWriter<&NameEntry::kanji, kFullWidthNameParams>),
+    PersonRow(DT_NAME_HIRAGANA, "氏名（ひらがな）", kFullWidthNameParams,
+              "the reading of the name in hiragana: やまだ　たろう",
+              &MakeFullNameWriter<&NameEntry::hiragana, kFullWidthNameParams>),
+    PersonRow(DT_NAME_KATAKANA, "氏名（カタカナ）", kFullWidthNameParams,
+              "the reading of the name in katakana: ヤマダ　タロウ",
+              &MakeFullNameWriter<&NameEntry::katakana, kFullWidthNameParams>),
+    PersonRow(DT_NAME_HALF_KANA, "氏名（半角カナ）", kHalfKanaNameParams,
+              "the reading of the name in half-width katakana: ﾔﾏﾀﾞ ﾀﾛｳ",
+              &MakeFullNameWriter<&NameEntry::halfKana, kHalfKanaNameParams>),
+    PersonRow(DT_NAME_ROMAJI, "氏名（ローマ字）", kRomajiNameParams,
+              "the name in romaji: Tarou Yamada", &MakeRomajiNameWriter),
+    PersonRow(DT_FAMILY_NAME, "姓", kGroupTextParams, "the family name in kanji",
+              &MakeNamePartWriter<NameParts::Family>),
+    PersonRow(DT_GIVEN_NAME, "名", kGroupTextParams, "the given name in kanji",
+              &MakeNamePartWriter<NameParts::Given>),
+    PersonRow(DT_GENDER, "性別", kGenderParams, "the person's gender, half and half",
+              &MakeGenderWriter),
+};
+
+}  // namespace
+
+std::span<const TypeRow> PersonNameRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

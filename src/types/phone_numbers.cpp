@@ -12,12 +12,14 @@
 #include <cstring>
 #include <vector>
 
-#include "types/families.h"
-#include "types/group_draws.h"
-#include "types/number_text.h"
 #include "model/param_values.h"
 #include "tables/landline_blocks.h"
 #include "tables/prefectures.h"
+#include "types/common_params.h"
+#include "types/families.h"
+#include "types/group_draws.h"
+#include "types/number_text.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -166,7 +168,7 @@ class LandlineWriter final : public ValueWriter {
   LandlineWriter(const ItemDef& item, const ValueContext& context)
       : address_(context.groups->AddressOf(item)),
         key_(FacetKey(item, context, AddressFacet::Landline)),
-        numbers_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {}
+        numbers_(ParamValues(item.params).Flag(ParamIn(kHyphenParams, "hyphen"))) {}
 
   size_t Longest() const override { return kDigits + 2; }
 
@@ -186,7 +188,7 @@ class MobileWriter final : public ValueWriter {
  public:
   MobileWriter(const ItemDef& item, const ValueContext& context)
       : key_(FacetKey(item, context, PersonFacet::Mobile)),
-        hyphens_(ParamValues(item.nTypeNo, item.params).Flag("hyphen")) {}
+        hyphens_(ParamValues(item.params).Flag(ParamIn(kHyphenParams, "hyphen"))) {}
 
   size_t Longest() const override { return 13; }
 
@@ -213,14 +215,36 @@ class MobileWriter final : public ValueWriter {
   bool hyphens_;
 };
 
-}  // namespace
-
 std::unique_ptr<ValueWriter> MakeLandlineWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<LandlineWriter>(item, context);
 }
 
 std::unique_ptr<ValueWriter> MakeMobileWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<MobileWriter>(item, context);
+}
+
+constexpr std::array kRows{
+    // Of the address's prefecture: an address item.
+    TypeRow{.code = DT_LANDLINE,
+            .name = "電話番号（固定）",
+            .params = kHyphenParams,
+            .summary = "a landline number whose area code belongs to the address's prefecture",
+            .makeWriter = &MakeLandlineWriter,
+            .group = GroupKind::Address,
+            .sizedByValues = true},
+    TypeRow{.code = DT_MOBILE,
+            .name = "携帯電話番号",
+            .params = kHyphenParams,
+            .summary = "a mobile number: 090-1234-5678",
+            .makeWriter = &MakeMobileWriter,
+            .group = GroupKind::Person,
+            .sizedByValues = true},
+};
+
+}  // namespace
+
+std::span<const TypeRow> PhoneNumberRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

@@ -6,19 +6,46 @@
 #include <array>
 #include <vector>
 
-#include "types/byte_lengths.h"
-#include "types/character_pool.h"
-#include "types/families.h"
 #include "model/param_values.h"
 #include "model/problem_characters.h"
+#include "types/byte_lengths.h"
+#include "types/character_pool.h"
+#include "types/common_params.h"
+#include "types/families.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
 
-std::vector<CharacterPool> PoolsOfItem(const ParamValues& values, Encoding encoding) {
-  return ProblemCharacterPools(ProblemSetOfKey(values.Text("set")).value_or(ProblemSet::Mixed),
-                               encoding);
-}
+// clang-format off
+constexpr auto kProblemCharParams = WithCommon(std::array{
+    ParamSpec{"set", ParamKind::Word, "文字の集合", "mixed", 0, 0, kProblemSetWords,
+              "jis2004 and nonbmp: UTF-8 only; mixed: a set drawn, then a character"},
+    ParamSpec{"min", ParamKind::Integer, "最小の長さ", "1", 0, 1000},
+    ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
+    ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
+              "byte: bytes of the output encoding, never splitting a character"},
+    ParamSpec{"boundary", ParamKind::Flag, "境界の長さ（min、max、max-1、max+1の順）", "0", 0, 1, {},
+              "1: lengths exactly min, max, max-1 and max+1 in turn"}});
+// clang-format on
+
+struct ProblemCharParams {
+  ProblemSet set;
+  uint64_t min, max;
+  bool inBytes;   // unit=byte
+  bool boundary;  // min, max, max-1 and max+1 in turn
+
+  static ProblemCharParams Of(const ParamList& params) {
+    const ParamValues values(params);
+    return {ProblemSetOfKey(values.Text(ParamIn(kProblemCharParams, "set")))
+                .value_or(ProblemSet::Mixed),
+            static_cast<uint64_t>(values.Integer(ParamIn(kProblemCharParams, "min"))),
+            static_cast<uint64_t>(values.Integer(ParamIn(kProblemCharParams, "max"))),
+            values.Text(ParamIn(kProblemCharParams, "unit")) == "byte",
+            values.Flag(ParamIn(kProblemCharParams, "boundary"))};
+  }
+};
 
 CharacterPool::Sizes SizesOf(const std::vector<CharacterPool>& pools) {
   CharacterPool::Sizes sizes = 0;
@@ -35,14 +62,14 @@ class ProblemCharWriter final : public ValueWriter {
  public:
   ProblemCharWriter(const ItemDef& item, const ValueContext& context)
       : key_(context.KeyOf(StreamKind::Item, item.nItemNo)) {
-    const ParamValues values(item.nTypeNo, item.params);
-    pools_ = PoolsOfItem(values, context.options.encoding);
+    const ProblemCharParams params = ProblemCharParams::Of(item.params);
+    pools_ = ProblemCharacterPools(params.set, context.options.encoding);
     for (const CharacterPool& pool : pools_)
       longestChar_ = std::max(longestChar_, pool.LongestChar());
-    min_ = static_cast<uint64_t>(values.Integer("min"));
-    max_ = static_cast<uint64_t>(values.Integer("max"));
-    inBytes_ = values.Text("unit") == "byte";
-    boundary_ = values.Flag("boundary");
+    min_ = params.min;
+    max_ = params.max;
+    inBytes_ = params.inBytes;
+    boundary_ = params.boundary;
     if (inBytes_) {
       made_ = ByteLengths(SizesOf(pools_), max_ + 1);
       lengths_ = made_.MadeBetween(min_, max_);
@@ -130,14 +157,19 @@ std::vector<CharacterPool> ProblemCharacterPools(ProblemSet set, Encoding encodi
   return pools;
 }
 
-std::optional<ParamProblem> CheckProblemCharLengths(const ItemDef& item, Encoding encoding) {
-  const ParamValues values(item.nTypeNo, item.params);
-  if (values.Text("unit") != "byte") return std::nullopt;
-  const CharacterPool::Sizes sizes = SizesOf(PoolsOfItem(values, encoding));
-  const auto min = static_cast<uint64_t>(values.Integer("min"));
-  const auto max = static_cast<uint64_t>(values.Integer("max"));
+namespace {
+
+// Lengths in bytes that the characters cannot make in the output encoding.
+std::optional<ParamProblem> CheckProblemCharLengths(const ItemDef& item,
+                                                    const ValueContext& context) {
+  const Encoding encoding = context.options.encoding;
+  const ProblemCharParams params = ProblemCharParams::Of(item.params);
+  if (!params.inBytes) return std::nullopt;
+  const CharacterPool::Sizes sizes = SizesOf(ProblemCharacterPools(params.set, encoding));
+  const uint64_t min = params.min;
+  const uint64_t max = params.max;
   const ByteLengths made(sizes, max + 1);
-  if (values.Flag("boundary")) {
+  if (params.boundary) {
     for (uint64_t length : BoundaryLengths(min, max)) {
       if (!made.Makes(length)) return LengthNotMade("boundary", length, length, sizes, encoding);
     }
@@ -152,6 +184,31 @@ std::optional<ParamProblem> CheckProblemCharLengths(const ItemDef& item, Encodin
 std::unique_ptr<ValueWriter> MakeProblemCharWriter(const ItemDef& item,
                                                    const ValueContext& context) {
   return std::make_unique<ProblemCharWriter>(item, context);
+}
+
+std::optional<ParamProblem> CheckLengthRange(const ParamList& params) {
+  const ProblemCharParams lengths = ProblemCharParams::Of(params);
+  if (lengths.min <= lengths.max) return std::nullopt;
+  return AboveMax(ParamIn(kProblemCharParams, "min"), ParamIn(kProblemCharParams, "max"));
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_PROBLEM_CHARS,
+            .name = "問題文字",
+            .params = kProblemCharParams,
+            .summary = "characters that break Japanese systems (0x5C second bytes, half-width "
+                       "kana, NEC and IBM rows, JIS X 0213, beyond the BMP, wave dashes)",
+            .checkTogether = &CheckLengthRange,
+            .makeWriter = &MakeProblemCharWriter,
+            .checkValues = &CheckProblemCharLengths,
+            .problemSetKey = "set",
+            .sizedByValues = true},
+};
+
+}  // namespace
+
+std::span<const TypeRow> ProblemCharacterRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

@@ -6,15 +6,50 @@
 #include <string>
 #include <vector>
 
+#include "model/param_values.h"
 #include "types/byte_lengths.h"
 #include "types/character_pool.h"
+#include "types/common_params.h"
 #include "types/draws.h"
 #include "types/families.h"
-#include "model/param_values.h"
-#include "model/type_catalogue.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
+
+constexpr std::array<std::string_view, 8> kCharClasses{"hiragana", "katakana", "halfkana", "kanji",
+                                                       "alnum",    "digits",   "upper",    "lower"};
+
+// clang-format off
+constexpr auto kRandomStringParams = WithCommon(std::array{
+    ParamSpec{"chars", ParamKind::WordList, "文字の種類", "alnum", 0, 0, kCharClasses,
+              "one or more, separated by |"},
+    ParamSpec{"min", ParamKind::Integer, "最小の長さ", "1", 0, 1000},
+    ParamSpec{"max", ParamKind::Integer, "最大の長さ", "10", 0, 1000},
+    ParamSpec{"unit", ParamKind::Word, "長さの単位", "char", 0, 0, kLengthUnits,
+              "byte: never splits a double-byte character"},
+    kInject, kInjectSet});
+// clang-format on
+
+struct RandomStringParams {
+  std::vector<std::string> kinds;
+  uint64_t min, max;
+  bool inBytes;  // unit=byte
+  int32_t injectHundredths;
+  ProblemSet injectSet;
+
+  static RandomStringParams Of(const ParamList& params) {
+    const ParamValues values(params);
+    const CommonParamValues common = CommonParamValues::Of(params);
+    return {values.List(ParamIn(kRandomStringParams, "chars")),
+            static_cast<uint64_t>(values.Integer(ParamIn(kRandomStringParams, "min"))),
+            static_cast<uint64_t>(values.Integer(ParamIn(kRandomStringParams, "max"))),
+            values.Text(ParamIn(kRandomStringParams, "unit")) == "byte",
+            common.injectHundredths,
+            common.injectSet};
+  }
+};
 
 void AppendRange(std::string& chars, unsigned first, unsigned last) {
   for (unsigned c = first; c <= last; ++c) chars += static_cast<char>(c);
@@ -57,9 +92,9 @@ std::string CharactersOf(std::string_view kind) {
 }
 
 // The characters of the item's kinds in `encoding`.
-CharacterPool CharactersOfKinds(const ParamValues& values, Encoding encoding) {
+CharacterPool CharactersOfKinds(const std::vector<std::string>& kinds, Encoding encoding) {
   std::string cp932;
-  for (const std::string& kind : values.List("chars")) cp932 += CharactersOf(kind);
+  for (const std::string& kind : kinds) cp932 += CharactersOf(kind);
   const std::string encoded = FromCp932(cp932, encoding).value_or(std::string());
   const std::string utf8 = FromCp932(cp932, Encoding::Utf8).value_or(std::string());
   CharacterPool chars;
@@ -78,11 +113,11 @@ class RandomStringWriter final : public ValueWriter {
  public:
   RandomStringWriter(const ItemDef& item, const ValueContext& context)
       : key_(context.KeyOf(StreamKind::Item, item.nItemNo)), encoding_(context.options.encoding) {
-    const ParamValues values(item.nTypeNo, item.params);
-    chars_ = CharactersOfKinds(values, encoding_);
-    const auto min = static_cast<uint64_t>(values.Integer("min"));
-    const auto max = static_cast<uint64_t>(values.Integer("max"));
-    inBytes_ = values.Text("unit") == "byte";
+    const RandomStringParams params = RandomStringParams::Of(item.params);
+    chars_ = CharactersOfKinds(params.kinds, encoding_);
+    const uint64_t min = params.min;
+    const uint64_t max = params.max;
+    inBytes_ = params.inBytes;
     made_ = ByteLengths(chars_.CharSizes(), inBytes_ ? max : 0);
     if (inBytes_) {
       lengths_ = made_.MadeBetween(min, max);
@@ -92,11 +127,10 @@ class RandomStringWriter final : public ValueWriter {
       }
     }
     longest_ = static_cast<size_t>(max) * (inBytes_ ? 1 : chars_.LongestChar());
-    injectHundredths_ = values.Percent(kInjectKey);
+    injectHundredths_ = params.injectHundredths;
     if (inBytes_ && injectHundredths_ > 0) {
       injectKey_ = context.KeyOf(StreamKind::Inject, item.nItemNo);
-      injectPools_ = ProblemCharacterPools(
-          ProblemSetOfKey(values.Text(kInjectSetKey)).value_or(ProblemSet::Mixed), encoding_);
+      injectPools_ = ProblemCharacterPools(params.injectSet, encoding_);
     }
   }
 
@@ -176,22 +210,22 @@ class RandomStringWriter final : public ValueWriter {
   std::vector<CharacterPool> injectPools_;
 };
 
-}  // namespace
-
-std::optional<ParamProblem> CheckRandomStringLengths(const ItemDef& item, Encoding encoding) {
-  const ParamValues values(item.nTypeNo, item.params);
-  if (values.Text("unit") != "byte") return std::nullopt;
-  const CharacterPool chars = CharactersOfKinds(values, encoding);
-  const auto min = static_cast<uint64_t>(values.Integer("min"));
-  const auto max = static_cast<uint64_t>(values.Integer("max"));
+// Lengths in bytes that the characters cannot make in the output encoding.
+std::optional<ParamProblem> CheckRandomStringLengths(const ItemDef& item,
+                                                     const ValueContext& context) {
+  const Encoding encoding = context.options.encoding;
+  const RandomStringParams params = RandomStringParams::Of(item.params);
+  if (!params.inBytes) return std::nullopt;
+  const CharacterPool chars = CharactersOfKinds(params.kinds, encoding);
+  const uint64_t min = params.min;
+  const uint64_t max = params.max;
   const ByteLengths made(chars.CharSizes(), max);
   if (max > 0 && made.MadeBetween(std::max<uint64_t>(min, 1), max).empty()) {
     return LengthNotMade("chars", min, max, chars.CharSizes(), encoding);
   }
-  if (values.Percent(kInjectKey) == 0) return std::nullopt;
+  if (params.injectHundredths == 0) return std::nullopt;
   CharacterPool::Sizes injected = 0;
-  for (const CharacterPool& pool : ProblemCharacterPools(
-           ProblemSetOfKey(values.Text(kInjectSetKey)).value_or(ProblemSet::Mixed), encoding)) {
+  for (const CharacterPool& pool : ProblemCharacterPools(params.injectSet, encoding)) {
     injected |= pool.CharSizes();
   }
   for (uint32_t length : made.MadeBetween(min, max)) {
@@ -203,6 +237,29 @@ std::optional<ParamProblem> CheckRandomStringLengths(const ItemDef& item, Encodi
 std::unique_ptr<ValueWriter> MakeRandomStringWriter(const ItemDef& item,
                                                     const ValueContext& context) {
   return std::make_unique<RandomStringWriter>(item, context);
+}
+
+std::optional<ParamProblem> CheckLengthRange(const ParamList& params) {
+  const RandomStringParams lengths = RandomStringParams::Of(params);
+  if (lengths.min <= lengths.max) return std::nullopt;
+  return AboveMax(ParamIn(kRandomStringParams, "min"), ParamIn(kRandomStringParams, "max"));
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_RANDOM_STRING,
+            .name = "ランダム文字列",
+            .params = kRandomStringParams,
+            .summary = "random characters of a kind, of a length between min and max",
+            .checkTogether = &CheckLengthRange,
+            .makeWriter = &MakeRandomStringWriter,
+            .checkValues = &CheckRandomStringLengths,
+            .sizedByValues = true},
+};
+
+}  // namespace
+
+std::span<const TypeRow> RandomStringRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

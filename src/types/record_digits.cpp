@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "model/data_type.h"
+#include "model/item_def.h"
+#include "types/common_params.h"
 #include "types/families.h"
 
 namespace rowsmith {
@@ -48,14 +51,31 @@ class RecordPostalWriter final : public ValueWriter {
   RecordDigitsAt& digits_;
 };
 
-}  // namespace
-
 std::unique_ptr<ValueWriter> MakeRecordPhoneWriter(const ItemDef&, const ValueContext& context) {
   return std::make_unique<RecordPhoneWriter>(*context.recordDigits);
 }
 
 std::unique_ptr<ValueWriter> MakeRecordPostalWriter(const ItemDef&, const ValueContext& context) {
   return std::make_unique<RecordPostalWriter>(*context.recordDigits);
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_PHONE,
+            .name = "電話番号",
+            .params = kCommonParams,
+            .summary = "03-NNNN-NNNN from the record number",
+            .makeWriter = &MakeRecordPhoneWriter},
+    TypeRow{.code = DT_POSTAL,
+            .name = "郵便番号",
+            .params = kCommonParams,
+            .summary = "NNN-NNNN from the record number",
+            .makeWriter = &MakeRecordPostalWriter},
+};
+
+}  // namespace
+
+std::span<const TypeRow> RecordDigitRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

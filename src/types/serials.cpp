@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "model/data_type.h"
+#include "model/item_def.h"
+#include "types/common_params.h"
 #include "types/decimal_digits.h"
 #include "types/families.h"
 
@@ -84,6 +86,36 @@ class SerialWriter final : public ValueWriter {
   int shown_ = 1;
 };
 
+std::unique_ptr<ValueWriter> MakeSerialWriter(const ItemDef& item, const ValueContext&) {
+  return std::make_unique<SerialWriter>(item, false);
+}
+
+std::unique_ptr<ValueWriter> MakeFixedSerialWriter(const ItemDef& item, const ValueContext&) {
+  return std::make_unique<SerialWriter>(item, true);
+}
+
+// Serial numbers: at most their data length, at least one digit.
+size_t LongestSerial(const ItemDef& item) {
+  return static_cast<size_t>(std::clamp(item.nDataLen, 1, 9));
+}
+
+constexpr std::array kRows{
+    TypeRow{.code = DT_SERIAL,
+            .name = "連番",
+            .params = kCommonParams,
+            .summary = "serial number (data length, initial value, increment)",
+            .makeWriter = &MakeSerialWriter,
+            .longestNumber = &LongestSerial,
+            .boxes = ItemBoxes::Serial},
+    TypeRow{.code = DT_SERIAL_FIXED,
+            .name = "連番(固定長)",
+            .params = kCommonParams,
+            .summary = "serial number zero-padded to the data length",
+            .makeWriter = &MakeFixedSerialWriter,
+            .longestNumber = &LongestSerial,
+            .boxes = ItemBoxes::Serial},
+};
+
 }  // namespace
 
 int32_t EffectiveSerialLength(int32_t dataLen) {
@@ -97,12 +129,8 @@ uint64_t SerialValue(int32_t dataLen, int32_t initValue, int32_t increment, uint
   return (Reduce(initValue, modulus) + Reduce(increment, modulus) * steps) % modulus;
 }
 
-std::unique_ptr<ValueWriter> MakeSerialWriter(const ItemDef& item, const ValueContext&) {
-  return std::make_unique<SerialWriter>(item, false);
-}
-
-std::unique_ptr<ValueWriter> MakeFixedSerialWriter(const ItemDef& item, const ValueContext&) {
-  return std::make_unique<SerialWriter>(item, true);
+std::span<const TypeRow> SerialRows() {
+  return kRows;
 }
 
 }  // namespace rowsmith

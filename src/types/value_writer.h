@@ -10,10 +10,10 @@
 
 #include "model/item_def.h"
 #include "model/output_options.h"
-#include "model/param_check.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
 #include "types/draws.h"
+#include "types/param_check.h"
 #include "types/typed_value.h"
 
 namespace rowsmith {
@@ -92,9 +92,12 @@ class ValueWriter {
 // a few records) no day table is made.
 ValueContext MakeValueContext(const OutputOptions& options, const Clock& clock, bool tabled = true);
 
+// What the item's row (see type_row.h) answers, asked once per item when a
+// run is prepared, never per value.
+
 // The writer of the values of an item whose parameters passed CheckItemParams,
-// before its blank, inject and width (MakeItemWriter adds those); nullptr for
-// an item of no type.
+// before its blank, inject and width (MakeItemWriter adds those); nullptr
+// when its row has none.
 std::unique_ptr<ValueWriter> MakeValueWriter(const ItemDef& item, const ValueContext& context);
 
 // The most bytes a value of a number type (IsNumberType) can have, from its

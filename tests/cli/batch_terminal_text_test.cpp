@@ -13,9 +13,9 @@
 #include "batch_fixture.h"
 #include "model/data_type.h"
 #include "model/messages.h"
-#include "model/param_check.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "model/item_params.h"
-#include "model/param_check.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 #include "ui/item_dialog/item_form.h"
 #include "ui/main_dialog/param_summary.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "model/item_params.h"
-#include "model/param_check.h"
-#include "model/type_catalogue.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "model/data_type.h"
 #include "model/item_params.h"
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 #include "ui/common/problem_line.h"
 #include "ui/item_dialog/item_dialog.h"
 #include "window_fixture.h"

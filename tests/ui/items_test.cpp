@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "model/data_type.h"
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

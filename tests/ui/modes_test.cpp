@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "model/gen_type.h"
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 #include "window_fixture.h"
 
 using namespace rowsmith;

@@ -4,9 +4,9 @@
 
 #include "engine/item_width_check.h"
 #include "model/data_type.h"
-#include "model/param_check.h"
 #include "model/param_values.h"
 #include "platform/cp932.h"
+#include "types/param_check.h"
 #include "ui/common/item_boxes.h"
 #include "ui/common/window_texts.h"
 #include "ui/item_dialog/item_dialog_texts.h"
@@ -29,22 +29,22 @@ ItemFormField OwnField(FieldTarget target, std::string_view label, int maxBytes,
   return field;
 }
 
-std::vector<ItemFormField> OwnFields(const ItemDef& item) {
-  switch (item.nTypeNo) {
-    case DT_SERIAL:
-    case DT_SERIAL_FIXED:
+std::vector<ItemFormField> OwnFields(const TypeInfo& type, const ItemDef& item) {
+  switch (type.boxes) {
+    case ItemBoxes::Serial:
       return {OwnField(FieldTarget::DataLen, ui_text::kDataLenLabel, kDataLenMaxBytes, true,
                        std::to_string(item.nDataLen)),
               OwnField(FieldTarget::InitValue, ui_text::kInitValueLabel, kInitValueMaxBytes, true,
                        std::to_string(item.nInitValue)),
               OwnField(FieldTarget::Increment, ui_text::kIncrementLabel, kIncrementMaxBytes, true,
                        std::to_string(item.nIncrement))};
-    case DT_STRING:
+    case ItemBoxes::String:
       return {OwnField(FieldTarget::String, ui_text::kStringLabel, kStringMaxBytes, false,
                        item.szText)};
-    default:
-      return {};
+    case ItemBoxes::None:
+      break;
   }
+  return {};
 }
 
 FieldEditorKind EditorOf(ParamKind kind) {
@@ -84,7 +84,7 @@ std::optional<int32_t> ReadInt32(std::string_view text) {
 }  // namespace
 
 ItemForm::ItemForm(ItemDef base, const TypeInfo& type) : base_(std::move(base)), type_(&type) {
-  fields_ = OwnFields(base_);
+  fields_ = OwnFields(type, base_);
   for (const ParamSpec& spec : type.params) fields_.push_back(ParamField(spec, base_.params));
 }
 
@@ -163,7 +163,7 @@ ItemDef ItemForm::Item(const std::vector<std::string>& texts) const {
         break;
     }
   }
-  if (item.nTypeNo == DT_SERIAL || item.nTypeNo == DT_SERIAL_FIXED) item.szText = SerialText(item);
+  if (type_->boxes == ItemBoxes::Serial) item.szText = SerialText(item);
   item.params = NormalizeParams(type_->code, Params(texts));
   return item;
 }

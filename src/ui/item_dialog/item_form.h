@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/item_def.h"
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 

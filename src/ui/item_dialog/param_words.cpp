@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/type_catalogue.h"
+#include "types/type_catalogue.h"
 #include "ui/common/keyed_words.h"
 
 namespace rowsmith {

@@ -4,6 +4,7 @@
 
 #include "model/data_type.h"
 #include "platform/count_text.h"
+#include "types/type_catalogue.h"
 #include "ui/common/window_texts.h"
 #include "ui/main_dialog/param_summary.h"
 
@@ -42,13 +43,19 @@ ItemAddResult AddItemFromEditor(ItemTable& table, const ItemEditorInput& input) 
   item.nItemNo = result.itemNo;
   item.nTypeNo = input.typeCode;
   item.szTypeName = std::string(StoredTypeName(input.typeCode));
-  if (input.typeCode == DT_SERIAL || input.typeCode == DT_SERIAL_FIXED) {
-    item.nDataLen = ParseInt32(input.dataLenText);
-    item.nInitValue = ParseInt32(input.initValueText);
-    item.nIncrement = ParseInt32(input.incrementText);
-    item.szText = SerialText(item);
-  } else if (input.typeCode == DT_STRING) {
-    item.szText = input.stringText;
+  const TypeRow* type = FindType(input.typeCode);
+  switch (type ? type->boxes : ItemBoxes::None) {
+    case ItemBoxes::Serial:
+      item.nDataLen = ParseInt32(input.dataLenText);
+      item.nInitValue = ParseInt32(input.initValueText);
+      item.nIncrement = ParseInt32(input.incrementText);
+      item.szText = SerialText(item);
+      break;
+    case ItemBoxes::String:
+      item.szText = input.stringText;
+      break;
+    case ItemBoxes::None:
+      break;
   }
   result.added = table.Add(item);
   return result;

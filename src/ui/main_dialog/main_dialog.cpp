@@ -20,8 +20,9 @@
 #include <limits>
 
 #include "model/data_type.h"
-#include "model/type_catalogue.h"
+#include "platform/count_text.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 #include "ui/common/keyboard.h"
 #include "ui/common/label_alignment.h"
 #include "ui/common/qt_prompt.h"

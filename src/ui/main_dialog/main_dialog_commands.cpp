@@ -136,7 +136,8 @@ void CROWSMITHDlg::OnClearAll() {
   settings_.setup.items.Clear();
   settings_.setup.options = OutputOptions{};
   RefreshItemList();
-  if (const RecordFormat* format = FormatOfGenType(settings_.setup.genType); format && format->csv) {
+  if (const RecordFormat* format = FormatOfGenType(settings_.setup.genType);
+      format && format->csv) {
     OnFormatCsv();
   } else {
     OnFormatText();

@@ -23,8 +23,8 @@ std::optional<LineSizes> SizesOfLine(const GenSettings& settings, const Clock& c
                                      int64_t samples) {
   const RecordFormat* format = FormatOfGenType(settings.setup.genType);
   if (!format) return std::nullopt;
-  return LineSizes::Of(*format, settings.nItemCount(), settings.setup.items,
-                       settings.setup.options, clock, settings.nRecordCount(), samples);
+  return LineSizes::Of(*format, settings.nItemCount(), settings.setup.items, settings.setup.options,
+                       clock, settings.nRecordCount(), samples);
 }
 
 }  // namespace
@@ -33,8 +33,7 @@ void CROWSMITHDlg::UpdateSizeEstimate() {
   emit SetupChanged();
   // Items of the types after the seventeen are sized by what they write; a
   // set-up without them keeps the formulas the window has always shown.
-  const std::optional<LineSizes> sizes =
-      SizesOfLine(settings_, clock_, kEstimateSamples);
+  const std::optional<LineSizes> sizes = SizesOfLine(settings_, clock_, kEstimateSamples);
   estimatedFromValues_ = sizes.has_value();
   if (sizes ? sizes->ExceedsLimit(settings_.nRecordCount())
             : ExceedsSizeLimit(settings_.nRecordCount(), settings_.nItemCount())) {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 #include "platform/visible_text.h"
+#include "types/type_catalogue.h"
 #include "ui/common/text_box_input.h"
 #include "ui/common/window_texts.h"
 #include "ui/main_dialog/control_ids.h"

@@ -100,9 +100,9 @@ void CROWSMITHDlg::CheckFormat(bool textFormat) {
 }
 
 void CROWSMITHDlg::OnTypeSelChange() {
-  const TypeParameters shown = ParametersOfType(ChosenTypeCode(Combo(id::kDataType)));
-  for (int box : kSerialBoxes) Control(box)->setVisible(shown == TypeParameters::Serial);
-  for (int box : kStringBoxes) Control(box)->setVisible(shown == TypeParameters::String);
+  const ItemBoxes shown = BoxesOfType(ChosenTypeCode(Combo(id::kDataType)));
+  for (int box : kSerialBoxes) Control(box)->setVisible(shown == ItemBoxes::Serial);
+  for (int box : kStringBoxes) Control(box)->setVisible(shown == ItemBoxes::String);
 }
 
 void CROWSMITHDlg::RestoreGenType(int genType) {

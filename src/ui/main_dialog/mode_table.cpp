@@ -1,8 +1,8 @@
 #include "ui/main_dialog/mode_table.h"
 
-#include "model/data_type.h"
 #include "model/gen_type.h"
 #include "model/record_formats.h"
+#include "types/type_catalogue.h"
 #include "ui/main_dialog/control_ids.h"
 
 namespace rowsmith {
@@ -69,10 +69,9 @@ EstimateKind EstimateKindOf(bool csvFormatChecked, bool textItemsChecked) {
   return EstimateKind::TextFill;
 }
 
-TypeParameters ParametersOfType(int32_t code) {
-  if (code == DT_SERIAL || code == DT_SERIAL_FIXED) return TypeParameters::Serial;
-  if (code == DT_STRING) return TypeParameters::String;
-  return TypeParameters::None;
+ItemBoxes BoxesOfType(int32_t code) {
+  const TypeRow* type = FindType(code);
+  return type ? type->boxes : ItemBoxes::None;
 }
 
 }  // namespace rowsmith

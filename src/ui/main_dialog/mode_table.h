@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/size_estimate.h"
+#include "types/type_row.h"
 
 namespace rowsmith {
 
@@ -48,10 +49,10 @@ ModeRestore RestoreOfGenType(int genType);
 // buttons and of the text-with-options button (tested in that order).
 EstimateKind EstimateKindOf(bool csvFormatChecked, bool textItemsChecked);
 
-// The parameter boxes the item editor shows for a data type: the serial set
-// (1020/1021, 1024/1022, 1025/1023), the string set (1017/1013), or neither,
-// as for the types after the seventeen, whose settings the item dialog takes.
-enum class TypeParameters { Serial, String, None };
-TypeParameters ParametersOfType(int32_t code);
+// The parameter boxes the item editor shows for a data type, as its row says:
+// the serial set (1020/1021, 1024/1022, 1025/1023), the string set
+// (1017/1013), or neither, as for the types after the seventeen, whose
+// settings the item dialog takes.
+ItemBoxes BoxesOfType(int32_t code);
 
 }  // namespace rowsmith

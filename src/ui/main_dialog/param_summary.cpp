@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 #include "ui/item_dialog/param_box_text.h"
 
 namespace rowsmith {

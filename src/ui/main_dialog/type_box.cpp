@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/data_type.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 #include "ui/common/qt_text.h"
 
 namespace rowsmith {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "types/decimal_digits.h"
 #include "engine/default_cells.h"
-#include "types/number_text.h"
 #include "reference_writer.h"
+#include "types/decimal_digits.h"
+#include "types/number_text.h"
 
 namespace rowsmith {
 namespace {

@@ -16,12 +16,12 @@
 #include "model/gen_type.h"
 #include "model/item_table.h"
 #include "model/output_options.h"
-#include "model/param_check.h"
 #include "model/record_formats.h"
-#include "model/type_catalogue.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "support/scripted_host.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith::testing {
 

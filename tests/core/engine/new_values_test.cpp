@@ -17,8 +17,8 @@
 #include "engine_test_util.h"
 #include "model/data_type.h"
 #include "model/param_values.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "model/messages.h"
-#include "model/type_catalogue.h"
 #include "platform/civil_calendar.h"
 #include "types/day_texts.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine_test_util.h"
-#include "model/param_values.h"
 #include "platform/civil_calendar.h"
+#include "types/common_params.h"
 #include "types/date_time_texts.h"
 #include "types/families.h"
 #include "types/group_draws.h"
@@ -123,9 +123,9 @@ void ExpectAgreement(const char* name, ValueWriter& writer, ValueWriter& plain, 
 TEST_P(TypedValues, AgreeWithTheBytesWritten) {
   const TypedCase& c = GetParam();
   const Builder builder(c.fixedWidths);
-  const ParamValues params(c.item.nTypeNo, c.item.params);
+  const CommonParamValues params = CommonParamValues::Of(c.item.params);
   ExpectAgreement(c.name, *builder.WriterOf(c.item), *builder.WriterOf(With(c.item, "")), c.kind,
-                  params.Percent(kBlankKey) > 0, params.Percent(kInjectKey) > 0);
+                  params.blankHundredths > 0, params.injectHundredths > 0);
 }
 
 TEST(TypedValues, OfAnInjectedNumberAreTheTextWritten) {

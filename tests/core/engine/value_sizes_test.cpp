@@ -15,9 +15,9 @@
 #include "engine_test_util.h"
 #include "model/gen_type.h"
 #include "model/messages.h"
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 #include "reference_writer.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -248,7 +248,7 @@ TEST(LongestValueBytes, IsTheLongestValueInTheOutputEncoding) {
   reversed.params.Set("min", "5");
   reversed.params.Set("max", "1");
   EXPECT_FALSE(LongestValueBytes(reversed, cp932));
-  ItemDef inert = Item(1, 99);
+  ItemDef inert = Item(1, FirstCodeWithoutType());
   inert.inertType = true;
   EXPECT_FALSE(LongestValueBytes(inert, cp932));
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
 
 namespace rowsmith {
@@ -55,19 +54,6 @@ TEST(DataTypeCatalogue, RowTablesHaveTheirSizesAndBytes) {
   EXPECT_EQ(PrefectureNames()[9], Cp932Literal("神奈川県"));
   EXPECT_EQ(PowersOfTen[0], 1);
   EXPECT_EQ(PowersOfTen[9], 1000000000);
-}
-
-}  // namespace
-}  // namespace rowsmith
-
-namespace rowsmith {
-namespace {
-
-// The type list, --list-types and the man page show the catalogue as it is.
-TEST(TypeCatalogue, IsInCodeOrderWithTheSeventeenFirst) {
-  const auto types = TypeCatalogue();
-  for (size_t i = 0; i < 17; ++i) EXPECT_EQ(types[i].code, static_cast<int32_t>(i + 1));
-  for (size_t i = 1; i < types.size(); ++i) EXPECT_LT(types[i - 1].code, types[i].code) << i;
 }
 
 }  // namespace

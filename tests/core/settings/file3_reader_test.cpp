@@ -4,9 +4,9 @@
 
 #include <climits>
 
-#include "model/type_catalogue.h"
 #include "settings/settings_reader.h"
 #include "settings_samples.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -199,8 +199,11 @@ TEST(File3Reader, TakesNumbersThatChangeNothingUnseen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, File3ReaderRefuses,
-    ::testing::Values(RefusedFile{"CodePastTheCatalogue", kHeader + kSetupLines + Block(1, "44"),
-                                  "7行目の種類コード44はこのバージョンにはありません。"},
+    ::testing::Values(RefusedFile{"CodePastTheCatalogue",
+                                  kHeader + kSetupLines +
+                                      Block(1, std::to_string(FirstCodeWithoutType())),
+                                  "7行目の種類コード" + std::to_string(FirstCodeWithoutType()) +
+                                      "はこのバージョンにはありません。"},
                       RefusedFile{"CodeZero", kHeader + kSetupLines + Block(1, "0"),
                                   "7行目の種類コード0はこのバージョンにはありません。"},
                       RefusedFile{"CodeThatIsNoNumber", kOneItem + Block(2, "abc"),

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/data_type.h"
-#include "model/type_catalogue.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "settings_samples.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -225,8 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "で、今の種類にはありません。新しい種類・項目の詳細・出力オプションを使う"
                          "設定と一緒に保存すると別の種類になってしまうため、この項目を削除するか、"
                          "種類を設定し直して下さい。"},
-        RefusedSetUp{"CodeTheCatalogueLacks", [](Setup& s) { s.items.Add(WithParams(8, 44, {})); },
-                     kRefused + "項目番号8の種類コード44はこのバージョンにはありません。"},
+        RefusedSetUp{"CodeTheCatalogueLacks",
+                     [](Setup& s) { s.items.Add(WithParams(8, FirstCodeWithoutType(), {})); },
+                     kRefused + "項目番号8の種類コード" + std::to_string(FirstCodeWithoutType()) +
+                         "はこのバージョンにはありません。"},
         RefusedSetUp{"UnknownKey",
                      [](Setup& s) {
                        s.items.Add(WithParams(8, DT_SERIAL, {{"min", "1"}}));

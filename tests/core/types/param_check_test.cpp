@@ -1,11 +1,11 @@
 // Parameters checked against their type: one case for every kind of problem,
 // with the sentence the user reads, and the normalized line of what passes.
-#include "model/param_check.h"
+#include "types/param_check.h"
 
 #include <gtest/gtest.h>
 
-#include "model/type_catalogue.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {

@@ -12,7 +12,7 @@
 
 namespace rowsmith {
 
-class TextPool {
+class RunTexts {
  public:
   // Returns the new text's index.
   uint32_t Add(std::string_view text) {

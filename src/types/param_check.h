@@ -9,6 +9,7 @@
 
 #include "model/item_def.h"
 #include "model/item_params.h"
+#include "model/param_spec.h"
 
 namespace rowsmith {
 
@@ -48,6 +49,9 @@ struct ParamProblem {
   std::string detail;  // what the kind's message needs (UTF-8)
   ParamLineProblem::Kind syntax = ParamLineProblem::NoEquals;  // LineSyntax only
 };
+
+// `low` above `high` (min above max, from after to), named at `low`.
+ParamProblem AboveMax(const ParamSpec& low, const ParamSpec& high);
 
 // The first problem of `params` for a type: every key known to the type, every
 // value of its kind and range, and the rules between keys. A type code that

@@ -3,8 +3,8 @@
 // settings file read them.
 #include <gtest/gtest.h>
 
-#include "model/param_check.h"
-#include "model/type_catalogue.h"
+#include "types/param_check.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -33,15 +33,15 @@ TEST(PeopleCatalogue, CodesTwentyFourToFortyTwoInOrder) {
     const TypeInfo* type = FindType(code);
     ASSERT_NE(type, nullptr) << code;
     EXPECT_EQ(type->name, names[code - DT_FULL_NAME]);
-    // Every item of them belongs to a group of people or of addresses, never both.
-    EXPECT_NE(IsPersonType(code), IsAddressType(code)) << code;
+    // Every item of them belongs to a group of people or of addresses.
+    EXPECT_NE(type->group, GroupKind::None) << code;
     EXPECT_NE(FindParam(code, kGroupKey), nullptr) << code;
     // Its defaults are a valid set-up.
     EXPECT_FALSE(ReadParamLine(code, "").problem) << code;
   }
-  EXPECT_EQ(FindType(DT_MOBILE + 1)->code, DT_PROBLEM_CHARS);  // 問題文字 follows
-  EXPECT_TRUE(IsAddressType(DT_LANDLINE));                     // of the address's prefecture
-  EXPECT_TRUE(IsPersonType(DT_MOBILE));
+  EXPECT_EQ(FindType(DT_MOBILE + 1)->code, DT_PROBLEM_CHARS);   // 問題文字 follows
+  EXPECT_EQ(FindType(DT_LANDLINE)->group, GroupKind::Address);  // of the address's prefecture
+  EXPECT_EQ(FindType(DT_MOBILE)->group, GroupKind::Person);
   EXPECT_TRUE(IsNumberType(DT_AGE));
   EXPECT_FALSE(IsNumberType(DT_BIRTH_DATE));
 }

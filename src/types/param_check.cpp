@@ -1,10 +1,11 @@
-#include "model/param_check.h"
+#include "types/param_check.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "model/param_values.h"
 #include "platform/cp932.h"
+#include "types/type_catalogue.h"
 
 namespace rowsmith {
 namespace {
@@ -89,14 +90,15 @@ std::optional<ParamProblem> CheckText(const ParamSpec& spec, std::string_view te
 }
 
 // One value, by itself.
-std::optional<ParamProblem> CheckValue(const ParamSpec& spec, std::string_view escaped,
-                                       const ParamValues& values) {
+// Decimals are read at `scale`, the type's own (the catalogue makes sure a
+// type with a decimal key has one).
+std::optional<ParamProblem> CheckValue(const ParamSpec& spec, std::string_view escaped, int scale) {
   const std::string text = UnescapeValue(escaped);
   switch (spec.kind) {
     case ParamKind::Integer:
       return CheckInteger(spec, text);
     case ParamKind::Decimal:
-      return CheckDecimal(spec, text, static_cast<int>(values.Integer("scale")));
+      return CheckDecimal(spec, text, scale);
     case ParamKind::Date:
       if (!ReadDate(text)) return Problem(ParamProblem::NotDate, spec);
       return std::nullopt;
@@ -136,68 +138,6 @@ std::optional<ParamProblem> CheckValue(const ParamSpec& spec, std::string_view e
         if (auto problem = CheckInteger(spec, element)) return problem;
       }
       return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-const ParamSpec& SpecOf(int32_t typeCode, std::string_view key) {
-  return *FindParam(typeCode, key);
-}
-
-// The rules between keys, once every value reads.
-std::optional<ParamProblem> CheckTogether(int32_t typeCode, const ParamValues& values) {
-  switch (typeCode) {
-    case DT_INTEGER:
-      if (values.Integer("min") > values.Integer("max")) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
-      }
-      break;
-    case DT_DECIMAL: {
-      const int scale = static_cast<int>(values.Integer("scale"));
-      if (values.Decimal("min", scale).units > values.Decimal("max", scale).units) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
-      }
-      break;
-    }
-    case DT_DATE_RANGE:
-      if (values.Date("from") > values.Date("to")) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "from"), "to");
-      }
-      break;
-    case DT_DATETIME_RANGE:
-      if (values.DateTime("from") > values.DateTime("to")) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "from"), "to");
-      }
-      break;
-    case DT_CHOICE: {
-      const size_t choices = values.List("choices").size();
-      if (choices == 0) return Problem(ParamProblem::EmptyList, SpecOf(typeCode, "choices"));
-      if (!values.Given("weights")) break;
-      const std::vector<std::string> weights = values.List("weights");
-      if (weights.size() != choices) {
-        return Problem(ParamProblem::WeightCount, SpecOf(typeCode, "weights"),
-                       std::to_string(choices));
-      }
-      if (std::all_of(weights.begin(), weights.end(),
-                      [](const std::string& w) { return ReadInteger(w) == 0; })) {
-        return Problem(ParamProblem::WeightsAllZero, SpecOf(typeCode, "weights"));
-      }
-      break;
-    }
-    case DT_RANDOM_STRING:
-    case DT_PROBLEM_CHARS:
-      if (values.Integer("min") > values.Integer("max")) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min"), "max");
-      }
-      break;
-    case DT_BIRTH_DATE:
-    case DT_AGE:
-      if (values.Integer("min_age") > values.Integer("max_age")) {
-        return Problem(ParamProblem::AboveMax, SpecOf(typeCode, "min_age"), "max_age");
-      }
-      break;
-    default:
-      break;
   }
   return std::nullopt;
 }
@@ -296,27 +236,33 @@ std::string KindDetail(const ParamProblem& problem) {
 
 }  // namespace
 
+ParamProblem AboveMax(const ParamSpec& low, const ParamSpec& high) {
+  return ParamProblem{ParamProblem::AboveMax, std::string(low.key), std::string(high.key)};
+}
+
 std::optional<ParamProblem> CheckItemParams(int32_t typeCode, const ParamList& params) {
-  const ParamValues values(typeCode, params);
   for (const ItemParam& param : params.All()) {
     const ParamSpec* spec = FindParam(typeCode, param.key);
     if (!spec) return ParamProblem{ParamProblem::UnknownKey, param.key, {}};
   }
+  const TypeRow* type = FindType(typeCode);
+  if (!type) return std::nullopt;
   // Scale first: the decimals are read at it.
-  const TypeInfo* type = FindType(typeCode);
-  for (const ParamSpec& spec : type ? type->params : std::span<const ParamSpec>()) {
+  int scale = 0;
+  for (const ParamSpec& spec : type->params) {
     if (std::optional<std::string_view> value = params.Find(spec.key)) {
       if (spec.kind == ParamKind::Decimal) continue;
-      if (auto problem = CheckValue(spec, *value, values)) return problem;
+      if (auto problem = CheckValue(spec, *value, scale)) return problem;
     }
+    if (spec.key == "scale") scale = static_cast<int>(ParamValues(params).Integer(spec));
   }
-  for (const ParamSpec& spec : type ? type->params : std::span<const ParamSpec>()) {
+  for (const ParamSpec& spec : type->params) {
     if (std::optional<std::string_view> value = params.Find(spec.key)) {
       if (spec.kind != ParamKind::Decimal) continue;
-      if (auto problem = CheckValue(spec, *value, values)) return problem;
+      if (auto problem = CheckValue(spec, *value, scale)) return problem;
     }
   }
-  return CheckTogether(typeCode, values);
+  return type->checkTogether ? type->checkTogether(params) : std::nullopt;
 }
 
 CheckedParamLine ReadParamLine(int32_t typeCode, std::string_view line) {
