@@ -255,34 +255,21 @@ std::unique_ptr<ValueWriter> MakeAddressKanaWriter(const ItemDef& item,
       PlaceParts{half ? PostalTable::kKana : PostalTable::kKanaFull, true, true, true});
 }
 
-constexpr TypeRow AddressRow(int32_t code, std::string_view name, std::span<const ParamSpec> params,
-                             std::string_view summary,
-                             std::unique_ptr<ValueWriter> (*makeWriter)(const ItemDef&,
-                                                                        const ValueContext&)) {
-  return {.code = code,
-          .name = name,
-          .params = params,
-          .summary = summary,
-          .makeWriter = makeWriter,
-          .group = GroupKind::Address,
-          .sizedByValues = true};
-}
-
 constexpr std::array kRows{
-    AddressRow(DT_REAL_POSTAL_CODE, "郵便番号（実在）", kHyphenParams,
-               "a real postal code: 100-0001 (1000001 with hyphen=0)", &MakePostalCodeWriter),
-    AddressRow(DT_ADDRESS_PREFECTURE, "都道府県（住所）", kGroupTextParams,
-               "the prefecture of the postal code", &MakePlaceWriter<true, false, false>),
-    AddressRow(DT_CITY, "市区町村", kGroupTextParams,
-               "the city, ward, town or village of the postal code",
-               &MakePlaceWriter<false, true, false>),
-    AddressRow(DT_TOWN, "町域", kGroupTextParams, "the town of the postal code (may be empty)",
-               &MakePlaceWriter<false, false, true>),
-    AddressRow(DT_ADDRESS, "住所", kAddressParams,
-               "prefecture, city, town and block numbers, sometimes a building and room",
-               &MakeAddressWriter),
-    AddressRow(DT_ADDRESS_KANA, "住所（カナ）", kAddressKanaParams,
-               "the reading of prefecture, city and town", &MakeAddressKanaWriter),
+    GroupRow(GroupKind::Address, DT_REAL_POSTAL_CODE, "郵便番号（実在）", kHyphenParams,
+             "a real postal code: 100-0001 (1000001 with hyphen=0)", &MakePostalCodeWriter),
+    GroupRow(GroupKind::Address, DT_ADDRESS_PREFECTURE, "都道府県（住所）", kGroupTextParams,
+             "the prefecture of the postal code", &MakePlaceWriter<true, false, false>),
+    GroupRow(GroupKind::Address, DT_CITY, "市区町村", kGroupTextParams,
+             "the city, ward, town or village of the postal code",
+             &MakePlaceWriter<false, true, false>),
+    GroupRow(GroupKind::Address, DT_TOWN, "町域", kGroupTextParams,
+             "the town of the postal code (may be empty)", &MakePlaceWriter<false, false, true>),
+    GroupRow(GroupKind::Address, DT_ADDRESS, "住所", kAddressParams,
+             "prefecture, city, town and block numbers, sometimes a building and room",
+             &MakeAddressWriter),
+    GroupRow(GroupKind::Address, DT_ADDRESS_KANA, "住所（カナ）", kAddressKanaParams,
+             "the reading of prefecture, city and town", &MakeAddressKanaWriter),
 };
 
 }  // namespace

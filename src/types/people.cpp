@@ -171,39 +171,27 @@ std::unique_ptr<ValueWriter> MakeGenderWriter(const ItemDef& item, const ValueCo
   return std::make_unique<GenderWriter>(item, context);
 }
 
-constexpr TypeRow PersonRow(int32_t code, std::string_view name, std::span<const ParamSpec> params,
-                            std::string_view summary,
-                            std::unique_ptr<ValueWriter> (*makeWriter)(const ItemDef&,
-                                                                       const ValueContext&)) {
-  return {.code = code,
-          .name = name,
-          .params = params,
-          .summary = summary,
-          .makeWriter = makeWriter,
-          .group = GroupKind::Person,
-          .sizedByValues = true};
-}
-
 constexpr std::array kRows{
-    PersonRow(DT_FULL_NAME, "氏名", kFullWidthNameParams, "a person's name in kanji: 山田　太郎",
-              &MakeFullNameWriter<&NameEntry::kanji, kFullWidthNameParams>),
-    PersonRow(DT_NAME_HIRAGANA, "氏名（ひらがな）", kFullWidthNameParams,
-              "the reading of the name in hiragana: やまだ　たろう",
-              &MakeFullNameWriter<&NameEntry::hiragana, kFullWidthNameParams>),
-    PersonRow(DT_NAME_KATAKANA, "氏名（カタカナ）", kFullWidthNameParams,
-              "the reading of the name in katakana: ヤマダ　タロウ",
-              &MakeFullNameWriter<&NameEntry::katakana, kFullWidthNameParams>),
-    PersonRow(DT_NAME_HALF_KANA, "氏名（半角カナ）", kHalfKanaNameParams,
-              "the reading of the name in half-width katakana: ﾔﾏﾀﾞ ﾀﾛｳ",
-              &MakeFullNameWriter<&NameEntry::halfKana, kHalfKanaNameParams>),
-    PersonRow(DT_NAME_ROMAJI, "氏名（ローマ字）", kRomajiNameParams,
-              "the name in romaji: Tarou Yamada", &MakeRomajiNameWriter),
-    PersonRow(DT_FAMILY_NAME, "姓", kGroupTextParams, "the family name in kanji",
-              &MakeNamePartWriter<NameParts::Family>),
-    PersonRow(DT_GIVEN_NAME, "名", kGroupTextParams, "the given name in kanji",
-              &MakeNamePartWriter<NameParts::Given>),
-    PersonRow(DT_GENDER, "性別", kGenderParams, "the person's gender, half and half",
-              &MakeGenderWriter),
+    GroupRow(GroupKind::Person, DT_FULL_NAME, "氏名", kFullWidthNameParams,
+             "a person's name in kanji: 山田　太郎",
+             &MakeFullNameWriter<&NameEntry::kanji, kFullWidthNameParams>),
+    GroupRow(GroupKind::Person, DT_NAME_HIRAGANA, "氏名（ひらがな）", kFullWidthNameParams,
+             "the reading of the name in hiragana: やまだ　たろう",
+             &MakeFullNameWriter<&NameEntry::hiragana, kFullWidthNameParams>),
+    GroupRow(GroupKind::Person, DT_NAME_KATAKANA, "氏名（カタカナ）", kFullWidthNameParams,
+             "the reading of the name in katakana: ヤマダ　タロウ",
+             &MakeFullNameWriter<&NameEntry::katakana, kFullWidthNameParams>),
+    GroupRow(GroupKind::Person, DT_NAME_HALF_KANA, "氏名（半角カナ）", kHalfKanaNameParams,
+             "the reading of the name in half-width katakana: ﾔﾏﾀﾞ ﾀﾛｳ",
+             &MakeFullNameWriter<&NameEntry::halfKana, kHalfKanaNameParams>),
+    GroupRow(GroupKind::Person, DT_NAME_ROMAJI, "氏名（ローマ字）", kRomajiNameParams,
+             "the name in romaji: Tarou Yamada", &MakeRomajiNameWriter),
+    GroupRow(GroupKind::Person, DT_FAMILY_NAME, "姓", kGroupTextParams, "the family name in kanji",
+             &MakeNamePartWriter<NameParts::Family>),
+    GroupRow(GroupKind::Person, DT_GIVEN_NAME, "名", kGroupTextParams, "the given name in kanji",
+             &MakeNamePartWriter<NameParts::Given>),
+    GroupRow(GroupKind::Person, DT_GENDER, "性別", kGenderParams,
+             "the person's gender, half and half", &MakeGenderWriter),
 };
 
 }  // namespace

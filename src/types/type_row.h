@@ -93,4 +93,19 @@ struct TypeRow {
   ItemBoxes boxes = ItemBoxes::None;
 };
 
+// The row of a type whose items of one group share one person or one address
+// of the record; counted at their longest values by the size limit.
+constexpr TypeRow GroupRow(GroupKind group, int32_t code, std::string_view name,
+                           std::span<const ParamSpec> params, std::string_view summary,
+                           std::unique_ptr<ValueWriter> (*makeWriter)(const ItemDef&,
+                                                                      const ValueContext&)) {
+  return {.code = code,
+          .name = name,
+          .params = params,
+          .summary = summary,
+          .makeWriter = makeWriter,
+          .group = group,
+          .sizedByValues = true};
+}
+
 }  // namespace rowsmith
