@@ -1,6 +1,6 @@
 #pragma once
 // How a parameter is written and read: its key, its kind, its default and
-// range. The tables of specs live with the types that take them.
+// range. The parameter tables live with the types that take them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -34,12 +34,12 @@ struct ParamSpec {
   std::string_view help = {};                    // what --list-types says besides the range
 };
 
-// The spec of `key` in `specs`, found while compiling: naming a key that the
+// The parameter `key` of `table`, found while compiling: naming a key that the
 // table lacks does not compile, so no read falls back to a silent zero.
 template <size_t N>
-consteval const ParamSpec& ParamIn(const std::array<ParamSpec, N>& specs, std::string_view key) {
-  for (const ParamSpec& spec : specs) {
-    if (spec.key == key) return spec;
+consteval const ParamSpec& ParamIn(const std::array<ParamSpec, N>& table, std::string_view key) {
+  for (const ParamSpec& param : table) {
+    if (param.key == key) return param;
   }
   throw "the table has no such key";
 }

@@ -30,9 +30,9 @@ std::optional<int64_t> ReadDateTime(std::string_view text);
 // Hundredths of a percent, 0 to 10000.
 std::optional<int32_t> ReadPercent(std::string_view text);
 
-// An item's parameters read through their specs: the value given, else the
-// spec's default. Meant for parameters that passed the item checks; a value
-// that does not read gives the kind's zero. Types name their specs with
+// An item's parameters read through their descriptions: the value given, else
+// the default. Meant for parameters that passed the item checks; a value
+// that does not read gives the kind's zero. Types name their parameters with
 // ParamIn, so that a key they do not take cannot be asked for.
 class ParamValues {
  public:

@@ -151,10 +151,10 @@ class GenderWriter final : public ValueWriter {
 };
 
 // Both parts, separated as the type's `sep` says.
-template <Reading kReading, const auto& kSpecs>
+template <Reading kReading, const auto& kTable>
 std::unique_ptr<ValueWriter> MakeFullNameWriter(const ItemDef& item, const ValueContext& context) {
   return std::make_unique<NameWriter<NameParts::Both>>(
-      item, context, kReading, ParamValues(item.params).Text(ParamIn(kSpecs, "sep")));
+      item, context, kReading, ParamValues(item.params).Text(ParamIn(kTable, "sep")));
 }
 
 template <NameParts kParts>
